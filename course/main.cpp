@@ -1,11 +1,13 @@
 // Kavenor: an interactive course on the mechanics of soils.
 
 #include <QApplication>
+#include <QHashSeed>
 #include <QIcon>
 #include <cstdio>
 
 #include "course/CommandLine.h"
 #include "course/Course.h"
+#include "course/Handout.h"
 #include "shell/Random.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +23,16 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "kavenor: %s\n%s\n", qPrintable(command.text),
                    qPrintable(kavenor::UsageLine()));
       return 2;
+    case kavenor::CommandLine::Action::Handout:
+      // Every window of the handout is drawn off the screen, with or without
+      // a display: nothing flashes on the desktop.
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      // The toolkit writes the PDF's fonts in the order of a hash table: with
+      // the process's random hash seed that order, and so the file, would
+      // change from run to run.
+      QHashSeed::setDeterministicGlobalSeed();
+      kavenor::QuietenPlatformNotices();
+      break;
     case kavenor::CommandLine::Action::Run:
       if (command.scale) {
         // Exactly the factor asked for, whatever the screen's own scale.
@@ -33,6 +45,10 @@ int main(int argc, char* argv[]) {
   // The toolkit sees only the program's name: every argument was ours.
   int toolkitArgc = 1;
   QApplication application(toolkitArgc, argv);
+  if (command.action == kavenor::CommandLine::Action::Handout) {
+    kavenor::InitialiseApplication();
+    return kavenor::WriteHandout(command.handout, command.seed);
+  }
   kavenor::InitialiseApplication();
   if (command.seed) kavenor::SeedRandom(*command.seed);
   // The installed desktop entry and icon, so the desktop shows the windows
