@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_map>
 #include <xcb/xcb.h>
 
@@ -106,6 +107,7 @@ LessonWindow::LessonWindow(const LessonEntry& entry, QWidget* parent)
   if (entry.timer.exists) {
     timer_ = std::make_unique<LessonTimer>();
     timer_->OnTick([this] { tick(); });
+    timer_->SetHidden(true);  // made hidden: its ticks are owed until shown
     timer_->SetInterval(entry.timer.interval);
     timer_->SetEnabled(entry.timer.enabled);
   }
@@ -121,6 +123,7 @@ void LessonWindow::PlacePane() {
 }
 
 void LessonWindow::Open() {
+  CatchUp();
   SetHeld(false);  // a lesson opens running
   // The opening's activation draws the first picture, whether or not the
   // window system gives the window the focus. What the hidden ticks left
@@ -132,7 +135,7 @@ void LessonWindow::Open() {
   returnButton_->setFocus(Qt::OtherFocusReason);
   Activate();
   opening_ = false;
-  drawPending();
+  if (!deferring()) drawPending();
 }
 
 void LessonWindow::Activate() {
@@ -141,14 +144,32 @@ void LessonWindow::Activate() {
   richEdit_->EndComposition();
 }
 
-void LessonWindow::sleepIfAtRest() {
-  if (timer_ && !isVisible() && AtRest()) timer_->SetPaused(true);
+void LessonWindow::CatchUp() {
+  if (!timer_ || catchingUp_) return;
+  catchingUp_ = true;
+  timer_->BeginOwedTicks();
+  for (std::uint64_t owed; (owed = timer_->Owed()) > 0;) {
+    // At rest the ticks owed would do nothing: the countdown goes on.
+    if (AtRest()) {
+      timer_->SkipOwed(owed);
+      break;
+    }
+    timer_->StartOwedTick();
+    const std::uint64_t took = std::clamp<std::uint64_t>(TakeOwedTicks(owed), 1, owed);
+    timer_->SkipOwed(took - 1);
+  }
+  timer_->EndOwedTicks();
+  catchingUp_ = false;
+}
+
+std::uint64_t LessonWindow::TakeOwedTicks(std::uint64_t) {
+  TimerTimer();
+  return 1;
 }
 
 void LessonWindow::tick() {
   if (held_) return;
   TimerTimer();
-  sleepIfAtRest();
 }
 
 void LessonWindow::SetHeld(bool held) {
@@ -164,7 +185,6 @@ void LessonWindow::SetHeld(bool held) {
 void LessonWindow::StepHeld() {
   if (!held_ || !timer_ || !timer_->Running()) return;
   TimerTimer();
-  sleepIfAtRest();
 }
 
 void LessonWindow::Restart() {
@@ -181,7 +201,6 @@ void LessonWindow::ReturnButtonClick() {
   hide();
   SetHeld(false);
   WayOut();
-  sleepIfAtRest();
   if (navigator_) navigator_->ShowMenu();
 }
 
@@ -200,7 +219,7 @@ void LessonWindow::ShowFigure(std::function<void(Canvas&)> figure) {
 void LessonWindow::ShowFigure(std::function<void(Canvas&)> figure, QPoint at) {
   PendingFigure pending{std::move(figure), at};
   std::erase_if(pending_, [at](const PendingFigure& p) { return p.at == at; });
-  if (isVisible() && !opening_)
+  if (!deferring())
     drawNow(pending);
   else
     pending_.push_back(std::move(pending));
@@ -222,9 +241,21 @@ void LessonWindow::drawNow(const PendingFigure& pending) {
   update(copied);
 }
 
+bool LessonWindow::deferring() const { return !isVisible() || opening_ || drawingDeferred_; }
+
+void LessonWindow::SetDrawingDeferred(bool deferred) {
+  drawingDeferred_ = deferred;
+  if (!deferring()) drawPending();
+}
+
 void LessonWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (timer_) timer_->SetPaused(false);
+  if (timer_) {
+    // Shown other than by Open (which has taken them already): the ticks owed
+    // first, then real time.
+    CatchUp();
+    timer_->SetHidden(false);
+  }
   // A new showing: whatever a hidden-too-soon showing left pending is void.
   mapExposeAwaited_ = false;
   exposesOfTheShowing_ = 0;
@@ -236,7 +267,12 @@ void LessonWindow::showEvent(QShowEvent* event) {
     picturesKept_ = platform.startsWith(QLatin1String("wayland"));
     exposeWatched_ = true;
   }
-  if (!opening_) drawPending();
+  if (!deferring()) drawPending();
+}
+
+void LessonWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (timer_) timer_->SetHidden(true);
 }
 
 void LessonWindow::drawPending() {

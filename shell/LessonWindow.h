@@ -10,17 +10,24 @@
 // WayOut (run on the way back to the menu, between hiding the lesson and
 // showing the menu).
 //
+// Time: while the window is hidden its timer does not run; the ticks it owes
+// are taken when the window is shown again (or by CatchUp, for anything that
+// reads the lesson), before anything else happens to it, so the lesson opens
+// as its ticks would have left it. A lesson whose hidden ticks repeat or run
+// up to a limit takes many at once (TakeOwedTicks); one at rest takes none.
+//
 // Drawing: ShowFigure() draws a figure into CanvasBitmap and copies it to the
-// window in one block copy. While the window is hidden the last figure asked
-// for at each destination is kept and drawn only when the window is shown
-// (a lesson with two pictures keeps both), so hidden lessons cost nothing to
-// draw; a figure therefore captures the model state it draws by
-// value. The window keeps what was last copied to it, so covering and
-// uncovering it shows the last picture.
+// window in one block copy. While the window is hidden (or its drawing is
+// deferred) the last figure asked for at each destination is kept and drawn
+// only when the window is shown (a lesson with two pictures keeps both), so
+// ticks nobody sees cost nothing to draw; a figure therefore captures the
+// model state it draws by value. The window keeps what was last copied to
+// it, so covering and uncovering it shows the last picture.
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,9 +62,17 @@ class LessonWindow : public QWidget {
   const LessonEntry& Entry() const { return entry_; }
   void SetNavigator(Navigator* navigator) { navigator_ = navigator; }
 
-  // Shows the window as the menu does: visible, in front, ReturnButton
-  // focused, then the activation handler once.
+  // Shows the window as the menu does: the ticks owed taken, visible, in
+  // front, ReturnButton focused, then the activation handler once.
   void Open();
+  // Takes the ticks the hidden lesson owes now (see LessonTimer): the model
+  // is left as those ticks one by one would leave it, and only the last
+  // picture they ask for is kept, to be drawn when the window is shown.
+  void CatchUp();
+  // While deferred, a shown window keeps the figures asked for as a hidden
+  // one does; ending the deferral draws them. For pictures only the last of
+  // which anyone sees (the handout's moments).
+  void SetDrawingDeferred(bool deferred);
   // The shared handler of ReturnButton and ReturnSpeed.
   void ReturnButtonClick();
   // Activation: the pane placement of its row, then FormActivate.
@@ -109,6 +124,13 @@ class LessonWindow : public QWidget {
   // A hidden window at rest lets its timer sleep until it is shown again;
   // the ticks it skips are ones that would have done nothing.
   virtual bool AtRest() const { return false; }
+  // Takes at least one and at most `owed` ticks of the hidden lesson at once,
+  // leaving it exactly as that many TimerTimer calls would, and returns how
+  // many it took. A lesson whose ticks repeat in cycles or count up to a
+  // limit takes many, asking for its picture once; ticks that change the
+  // timer's interval are taken one at a time, so the rest are counted at the
+  // new interval. By default one tick.
+  virtual std::uint64_t TakeOwedTicks(std::uint64_t owed);
 
   void ConnectPaint() { paintConnected_ = true; }
   // Places the pane by its row's rule.
@@ -118,6 +140,7 @@ class LessonWindow : public QWidget {
 
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,7 +152,7 @@ class LessonWindow : public QWidget {
   };
   void drawNow(const PendingFigure& pending);
   void drawPending();
-  void sleepIfAtRest();
+  bool deferring() const;
   void tick();
 
   const LessonEntry& entry_;
@@ -147,6 +170,8 @@ class LessonWindow : public QWidget {
   std::vector<PendingFigure> pending_;  // in the order asked, one a destination
   bool paintConnected_ = false;
   bool opening_ = false;  // within Open(): figures wait to be drawn together
+  bool drawingDeferred_ = false;
+  bool catchingUp_ = false;
   bool exposeWatched_ = false;
   // X11 only: the window was mapped and the server's Expose for the mapping
   // has not come yet; and how many exposes still to come belong to a showing

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdint>
 
 #include "lessons/composition/H12.h"
 #include "shell/LessonTimer.h"
@@ -170,9 +171,9 @@ TEST(LessonTimers, FireDeliversATickOnlyWhenEnabledWithAPositiveInterval) {
   }
 }
 
-// Real timers, not manual ones: an interval of 0 is no ticks at all, and a
-// hidden window's timer keeps ticking.
-TEST(LessonTimers, RealTimersTickWhileHiddenAndNeverAtIntervalZero) {
+// Real timers, not manual ones: an interval of 0 is no ticks at all; a shown
+// window's timer ticks, a hidden one's real timer does not run at all.
+TEST(LessonTimers, RealTimersTickWhileShownNeverWhileHiddenNorAtIntervalZero) {
   LessonTimer::SetManual(false);
   {
     LessonTimer zero;
@@ -181,62 +182,141 @@ TEST(LessonTimers, RealTimersTickWhileHiddenAndNeverAtIntervalZero) {
     zero.SetInterval(0);
     zero.SetEnabled(true);
 
-    ProbeLesson hidden(kProbeEntry, false);
-    ASSERT_FALSE(hidden.isVisible());
+    ProbeLesson probe(kProbeEntry, false);
+    ASSERT_FALSE(probe.isVisible());
+    EXPECT_EQ(probe.Timer()->RunningInterval(), -1);
+    QTest::qWait(60);
+    EXPECT_EQ(probe.ticks, 0);
+
+    probe.show();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 300 && hidden.ticks < 3) QTest::qWait(20);
-    EXPECT_GE(hidden.ticks, 3);
+    while (clock.elapsed() < 300 && probe.ticks < 3) QTest::qWait(20);
+    EXPECT_GE(probe.ticks, 3);
     EXPECT_EQ(zeroTicks, 0);
 
     // Interval 0 stops a running timer; a positive one starts it again.
-    hidden.Timer()->SetInterval(0);
-    const int stopped = hidden.ticks;
+    probe.Timer()->SetInterval(0);
+    const int stopped = probe.ticks;
     QTest::qWait(60);
-    EXPECT_EQ(hidden.ticks, stopped);
-    hidden.Timer()->SetInterval(10);
+    EXPECT_EQ(probe.ticks, stopped);
+    probe.Timer()->SetInterval(10);
     clock.restart();
-    while (clock.elapsed() < 300 && hidden.ticks == stopped) QTest::qWait(20);
-    EXPECT_GT(hidden.ticks, stopped);
+    while (clock.elapsed() < 300 && probe.ticks == stopped) QTest::qWait(20);
+    EXPECT_GT(probe.ticks, stopped);
+
+    probe.hide();
+    EXPECT_EQ(probe.Timer()->RunningInterval(), -1);
   }
   LessonTimer::SetManual(true);
 }
 
-// A hidden window whose ticks would change nothing lets its timer sleep, on
-// a tick or on the way back to the menu; showing it wakes the timer again.
-// A shown window's timer never sleeps.
-TEST(LessonTimers, AHiddenWindowAtRestSleepsUntilShown) {
-  LessonTimer::SetManual(false);
-  {
-    ProbeLesson probe(kProbeEntry, false);
-    const auto waitTicks = [&probe](int more) {
-      const int target = probe.ticks + more;
-      QElapsedTimer clock;
-      clock.start();
-      while (clock.elapsed() < 500 && probe.ticks < target) QTest::qWait(10);
-      return probe.ticks >= target;
-    };
-    EXPECT_TRUE(waitTicks(2));  // hidden but busy: it ticks
-    probe.atRest = true;
-    EXPECT_TRUE(waitTicks(1));  // the tick that finds it at rest puts it to sleep
-    EXPECT_TRUE(probe.Timer()->Paused());
-    EXPECT_EQ(probe.Timer()->RunningInterval(), -1);
-    EXPECT_FALSE(waitTicks(1));
+// A clock the tests move by hand.
+std::int64_t simulatedNow = 0;
+std::int64_t simulatedClock() { return simulatedNow; }
 
-    probe.show();
-    EXPECT_FALSE(probe.Timer()->Paused());
-    EXPECT_TRUE(waitTicks(3));  // shown: it ticks, at rest or not
-    EXPECT_FALSE(probe.Timer()->Paused());
-
-    probe.ReturnButtonClick();  // hidden at rest: asleep at once
-    EXPECT_TRUE(probe.Timer()->Paused());
-    probe.atRest = false;
-    probe.Open();
-    probe.ReturnButtonClick();
-    EXPECT_FALSE(probe.Timer()->Paused());
-    EXPECT_TRUE(waitTicks(2));
+struct SimulatedClock {
+  SimulatedClock() {
+    simulatedNow = 1'000'000;
+    LessonTimer::SetClock(simulatedClock);
   }
-  LessonTimer::SetManual(true);
+  ~SimulatedClock() { LessonTimer::SetClock(nullptr); }
+  void Pass(std::int64_t ms) { simulatedNow += ms; }
+};
+
+// A lesson that counts its ticks, which may change its interval, and that
+// comes to rest after a number of them.
+class CountingLesson : public ProbeLesson {
+ public:
+  CountingLesson() : ProbeLesson(kProbeEntry, false) {}
+  int restAfter = -1;          // at rest from this many ticks on; -1 never
+  int newIntervalAt = -1;      // the tick that sets newInterval
+  int newInterval = 0;
+
+ protected:
+  void TimerTimer() override {
+    ProbeLesson::TimerTimer();
+    if (ticks == newIntervalAt) Timer()->SetInterval(newInterval);
+  }
+  bool AtRest() const override { return restAfter >= 0 && ticks >= restAfter; }
+};
+
+// A hidden window's ticks are owed: counted on the clock at the interval the
+// timer has from the start of its countdown, and taken when the window is
+// shown, before the activation of the opening. A tick that changes the
+// interval counts the new one from its own time, not from the showing.
+TEST(LessonTimers, AHiddenWindowOwesItsTicksAndTakesThemWhenShown) {
+  struct Case {
+    const char* what;
+    std::int64_t hidden;  // ms between the countdown's start and the showing
+    int restAfter, newIntervalAt, newInterval;
+    int expected;
+  };
+  const Case cases[] = {
+      {"less than an interval", 9, -1, -1, 0, 0},
+      {"just one", 10, -1, -1, 0, 1},
+      {"whole intervals only", 95, -1, -1, 0, 9},
+      {"at rest after four", 1000, 4, -1, 0, 4},
+      {"at rest from the start", 1000, 0, -1, 0, 0},
+      // Ticks at 10, 20, 30; the third sets 100 ms: ticks at 130, 230 (of 250).
+      {"a tick that changes the interval", 250, -1, 3, 100, 5},
+      // Interval 0 set by the second tick: no more ticks owed.
+      {"a tick that stops the timer", 1000, -1, 2, 0, 2},
+  };
+  SimulatedClock clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CountingLesson lesson;
+    lesson.restAfter = c.restAfter;
+    lesson.newIntervalAt = c.newIntervalAt;
+    lesson.newInterval = c.newInterval;
+    clock.Pass(c.hidden);
+    EXPECT_EQ(lesson.ticks, 0);
+    lesson.Open();
+    EXPECT_EQ(lesson.ticks, c.expected);
+    EXPECT_EQ(lesson.activations, 1);
+    // Shown, nothing more is owed: the real timer goes on.
+    clock.Pass(1000);
+    lesson.CatchUp();
+    EXPECT_EQ(lesson.ticks, c.expected);
+  }
+}
+
+// A change of the interval while hidden counts from the change; a countdown
+// left with part of an interval goes on from there after the showing; a
+// year hidden is a few hundred million ticks of which those at rest are let
+// go at once.
+TEST(LessonTimers, OwedTicksCountFromTheLastChangeAndLetRestingTicksGo) {
+  SimulatedClock clock;
+  CountingLesson lesson;
+  clock.Pass(25);  // two owed at 10 ms ...
+  lesson.Timer()->SetInterval(40);  // ... forgone: the countdown starts again
+  clock.Pass(100);
+  lesson.CatchUp();
+  EXPECT_EQ(lesson.ticks, 2);  // at 40 and 80; 20 ms of the third are gone
+  clock.Pass(30);
+  lesson.CatchUp();
+  EXPECT_EQ(lesson.ticks, 3);
+
+  lesson.restAfter = 5;
+  clock.Pass(365LL * 24 * 3600 * 1000);
+  lesson.CatchUp();
+  EXPECT_EQ(lesson.ticks, 5);
+}
+
+// Shown, a window owes nothing (its ticks are the real timer's, or in manual
+// mode the test's own); hidden again, it owes for the time hidden.
+TEST(LessonTimers, OnlyHiddenTimeIsOwed) {
+  SimulatedClock clock;
+  CountingLesson lesson;
+  lesson.show();
+  clock.Pass(1000);
+  lesson.CatchUp();
+  EXPECT_EQ(lesson.ticks, 0);  // shown: its ticks come from the real timer
+  lesson.hide();
+  clock.Pass(15);
+  lesson.show();
+  EXPECT_EQ(lesson.ticks, 1);  // 15 ms hidden: one tick
 }
 
 // An interval below 10 ms really runs at 10 ms; 10 ms and more stay exact.
