@@ -16,7 +16,15 @@ TFH44::TFH44(const LessonEntry& entry) : LessonWindow(entry) {
 void TFH44::FormActivate() { model_.Activate(); }
 
 void TFH44::TimerTimer() {
-  if (!model_.Tick()) return;
+  if (model_.Tick()) ShowIsochrone();
+}
+
+std::uint64_t TFH44::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) ShowIsochrone();
+  return owed;
+}
+
+void TFH44::ShowIsochrone() {
   const int W = Layout().AreaWidth, H = Layout().AreaHeight;
   ShowFigure([m = model_, W, H](Canvas& c) { DrawIsochrone(c, m, W, H); });
 }
@@ -58,6 +66,8 @@ void TFH44::ComposeTheory() {
       "water."));
   p.HomeCaret();
 }
+
+bool TFH44::AtRest() const { return model_.AtRest(); }
 
 std::unique_ptr<LessonWindow> MakeFH44(const LessonEntry& entry) {
   return std::make_unique<TFH44>(entry);

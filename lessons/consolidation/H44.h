@@ -22,9 +22,12 @@ class TFH44 : public LessonWindow {
  protected:
   void FormActivate() override;
   void TimerTimer() override;
+  bool AtRest() const override;
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void ComposeTheory();
+  void ShowIsochrone();
 
   IsochroneModel model_;
 };

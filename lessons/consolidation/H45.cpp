@@ -16,7 +16,15 @@ TFH45::TFH45(const LessonEntry& entry) : LessonWindow(entry) {
 void TFH45::FormActivate() { model_.Activate(); }
 
 void TFH45::TimerTimer() {
-  if (!model_.Tick()) return;
+  if (model_.Tick()) ShowIsochrone();
+}
+
+std::uint64_t TFH45::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) ShowIsochrone();
+  return owed;
+}
+
+void TFH45::ShowIsochrone() {
   const int W = Layout().AreaWidth, H = Layout().AreaHeight;
   ShowFigure([m = model_, W, H](Canvas& c) { DrawIsochrone(c, m, W, H); });
 }

@@ -25,9 +25,11 @@ class TFH45 : public LessonWindow {
   void FormActivate() override;
   void TimerTimer() override;
   bool AtRest() const override;
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void ComposeTheory();
+  void ShowIsochrone();
 
   IsochroneModel model_;
 };

@@ -1,6 +1,8 @@
 #include "lessons/consolidation/Isochrone.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "shell/Rounding.h"
 
@@ -17,6 +19,14 @@ int SeriesTermCount(double T) {
   int terms = 0;
   while (terms < kMaxSeriesTerms && SeriesExponent(terms + 1, T) < kSeriesExponentLimit) ++terms;
   return terms;
+}
+
+bool IsochroneModel::Advance(std::uint64_t ticks) {
+  if (AtRest() || ticks == 0) return false;
+  // T is summed in steps, as the ticks sum it, so that it is the same number.
+  for (; ticks > 0 && !AtRest(); --ticks) TimeFactor = TimeFactor + 0.001;
+  ComputePressures();
+  return true;
 }
 
 bool IsochroneModel::Tick() {

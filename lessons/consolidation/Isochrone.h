@@ -10,6 +10,7 @@
 // draws them. From T = 10 on a tick changes nothing and draws nothing.
 
 #include <array>
+#include <cstdint>
 
 #include "shell/Canvas.h"
 
@@ -44,6 +45,9 @@ struct IsochroneModel {
   // One timer tick: below T = 10, raise T by 0.001, compute the pressures and
   // return true (draw); from T = 10 on, change nothing and return false.
   bool Tick();
+  // `ticks` ticks at once: T raised as often (it stops at 10), the pressures
+  // computed once; true when T moved.
+  bool Advance(std::uint64_t ticks);
   // From T = 10 on a tick changes nothing.
   bool AtRest() const { return TimeFactor >= 10; }
   // Fills PorePressure[0 .. PointCount] for the current TimeFactor: zero at

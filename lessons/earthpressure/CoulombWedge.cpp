@@ -1,9 +1,18 @@
 #include "lessons/earthpressure/CoulombWedge.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "shell/Colors.h"
 #include "shell/Rounding.h"
 
 namespace kavenor {
+
+bool CoulombModel::Advance(std::uint64_t ticks) {
+  if (AtRest() || ticks == 0) return false;
+  k = static_cast<int>(std::min<std::uint64_t>(k + ticks, kLastStep));
+  return true;
+}
 
 bool CoulombModel::Tick() {
   if (k >= kLastStep) return false;

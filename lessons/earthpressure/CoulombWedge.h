@@ -6,6 +6,8 @@
 // (the wall is pushed into the soil and the wedge rises). Each lesson keeps a
 // model of its own.
 
+#include <cstdint>
+
 #include "shell/Canvas.h"
 
 namespace kavenor {
@@ -21,6 +23,9 @@ struct CoulombModel {
   void Reset() { k = 0; }
   // One pixel further, up to the last step; false when nothing changed.
   bool Tick();
+  // `ticks` ticks at once; false when nothing changed.
+  bool Advance(std::uint64_t ticks);
+  bool AtRest() const { return k >= kLastStep; }
 };
 
 // An arrow as plain segments: the shaft, and the two head strokes, each from

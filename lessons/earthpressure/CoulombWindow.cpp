@@ -25,6 +25,11 @@ void CoulombWindow::TimerTimer() {
   if (model_.Tick()) Draw();
 }
 
+std::uint64_t CoulombWindow::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) Draw();
+  return owed;
+}
+
 void CoulombWindow::Draw() {
   const LayoutMetrics& m = Layout();
   ShowFigure([model = model_, which = case_, w = m.AreaWidth, h = m.AreaHeight](Canvas& canvas) {

@@ -21,6 +21,8 @@ class CoulombWindow : public LessonWindow {
   void FormActivate() override { Restart(); }
   void FormPaint() override { Restart(); }
   void TimerTimer() override;
+  bool AtRest() const override { return model_.AtRest(); }
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
   void Restart();
 

@@ -26,6 +26,11 @@ void TFH66::TimerTimer() {
   if (model_.Tick()) Draw();
 }
 
+std::uint64_t TFH66::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) Draw();
+  return owed;
+}
+
 void TFH66::Draw() {
   const LayoutMetrics& m = Layout();
   ShowFigure([w = m.AreaWidth, h = m.AreaHeight](Canvas& c) { DrawSheetPileWall(c, w, h); });

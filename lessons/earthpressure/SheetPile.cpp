@@ -1,8 +1,16 @@
 #include "lessons/earthpressure/SheetPile.h"
 
+#include <algorithm>
+
 #include "shell/Colors.h"
 
 namespace kavenor {
+
+bool SheetPileModel::Advance(std::uint64_t ticks) {
+  if (AtRest() || ticks == 0) return false;
+  k = static_cast<int>(std::min<std::uint64_t>(k + ticks, kLastStep));
+  return true;
+}
 
 bool SheetPileModel::Tick() {
   if (k >= kLastStep) return false;

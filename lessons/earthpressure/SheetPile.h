@@ -4,6 +4,8 @@
 // rod and its plate. The lesson steps a counter as the Coulomb lessons do,
 // but the picture does not depend on it.
 
+#include <cstdint>
+
 #include "shell/Canvas.h"
 
 namespace kavenor {
@@ -16,6 +18,9 @@ struct SheetPileModel {
   void Reset() { k = 0; }
   // One step further, up to the last step; false when nothing changed.
   bool Tick();
+  // `ticks` ticks at once; false when nothing changed.
+  bool Advance(std::uint64_t ticks);
+  bool AtRest() const { return k >= kLastStep; }
 };
 
 // The levels of the picture for a W x H drawing area.

@@ -1,6 +1,7 @@
 #include "lessons/flow/Darcy.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 #include "shell/Colors.h"
@@ -43,6 +44,37 @@ void ApparatusModel::Tick(int H) {
     ++FlowTicks;
   }
   Settle(H);
+}
+
+void ApparatusModel::Advance(std::uint64_t ticks, int H) {
+  while (ticks > 0 && !AtRest(H)) {
+    // Once every drop has come round (FlowTicks >= H, the tenth drop starts
+    // at H itself) and the last tick marked just the drops it sent back (a
+    // repaint clears the marks), each drop is back where it was H ticks on,
+    // with the same mark, as long as the stream is sent round after the last
+    // of those ticks.
+    if (FlowReady && FlowTicks >= H && H > 0 && FlowTicks < FillLimit && marksFollowDrops()) {
+      const std::uint64_t rounds =
+          std::min<std::uint64_t>(ticks / H, (FillLimit - 1 - FlowTicks) / H);
+      if (rounds > 0) {
+        FlowTicks += static_cast<int>(rounds * H);
+        ticks -= rounds * H;
+        continue;
+      }
+    }
+    Tick(H);
+    --ticks;
+  }
+}
+
+bool ApparatusModel::marksFollowDrops() const {
+  for (int k = 0; k < setup_.DropCount; ++k)
+    if (Restarted[k] != (DropY[k] == 0)) return false;
+  return true;
+}
+
+bool ApparatusModel::AtRest(int H) const {
+  return Still(H) && Restarted == std::array<bool, kMaxDrops>{};
 }
 
 void ApparatusModel::Settle(int H) {

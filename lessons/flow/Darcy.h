@@ -16,6 +16,7 @@
 // division is integer division.
 
 #include <array>
+#include <cstdint>
 
 #include "shell/Canvas.h"
 
@@ -80,6 +81,14 @@ class ApparatusModel {
   // no longer changes; from then on a tick leaves the state as it is, so the
   // counter stops at FillLimit + H instead of growing for ever.
   void Tick(int H);
+  // `ticks` ticks at once, exactly as that many Tick calls leave the model:
+  // the drops come round every H ticks, so while the stream runs whole rounds
+  // are counted at once; once the picture is still, further ticks change
+  // nothing.
+  void Advance(std::uint64_t ticks, int H);
+  // Whether a tick would change nothing: the picture still, and no drop
+  // marked as just sent back.
+  bool AtRest(int H) const;
   // What has to be settled before each drawing (a tick's, or a repaint's):
   // start the stream from an empty vessel if it is not ready, then send the
   // drops that reached the bottom back to the top while FlowTicks is below
@@ -97,6 +106,10 @@ class ApparatusModel {
   bool Still(int H) const { return FlowReady && !StreamVisible(H); }
 
  private:
+  // Whether exactly the drops at the top carry the mark of being sent back,
+  // as after a tick while the stream runs.
+  bool marksFollowDrops() const;
+
   ApparatusSetup setup_;
 };
 

@@ -57,6 +57,15 @@ void TFH31::TimerTimer() {
   ShowApparatus();
 }
 
+// Once the vessel is full and the stream has run dry, ticks change nothing.
+bool TFH31::AtRest() const { return model_.AtRest(Layout().AreaHeight); }
+
+std::uint64_t TFH31::TakeOwedTicks(std::uint64_t owed) {
+  model_.Advance(owed, Layout().AreaHeight);
+  ShowApparatus();
+  return owed;
+}
+
 void TFH31::FormPaint() {
   model_.Settle(Layout().AreaHeight);
   ShowApparatus();

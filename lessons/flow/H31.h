@@ -26,6 +26,8 @@ class TFH31 : public LessonWindow {
   void FormPaint() override;
   void TimerTimer() override;
   void WayOut() override;
+  bool AtRest() const override;
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void ComposeTheory();

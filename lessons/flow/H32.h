@@ -30,6 +30,7 @@ class TFH32 : public LessonWindow {
  protected:
   void TimerTimer() override;
   void WayOut() override;
+  bool AtRest() const override { return model_.AtRest(); }
 
  private:
   void ComposeTheory();

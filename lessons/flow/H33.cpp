@@ -54,6 +54,15 @@ void TFH33::TimerTimer() {
   ShowApparatus();
 }
 
+// Once the vessel is full and the stream has run dry, ticks change nothing.
+bool TFH33::AtRest() const { return model_.AtRest(Layout().AreaHeight); }
+
+std::uint64_t TFH33::TakeOwedTicks(std::uint64_t owed) {
+  model_.Advance(owed, Layout().AreaHeight);
+  ShowApparatus();
+  return owed;
+}
+
 void TFH33::FormPaint() {
   model_.Settle(Layout().AreaHeight);
   ShowApparatus();

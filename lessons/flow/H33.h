@@ -27,6 +27,8 @@ class TFH33 : public LessonWindow {
   void FormPaint() override;
   void TimerTimer() override;
   void WayOut() override;
+  bool AtRest() const override;
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void ComposeTheory();

@@ -32,6 +32,12 @@ struct QuicksandModel {
   // One timer tick: h rises by RiseStep up to HeadMax; once h is past
   // HeadMax - 20 the person sinks one pixel more, up to kMaxSink; then Settle.
   void Tick(int H);
+  // Whether a tick would change nothing: set up, h no longer rising and the
+  // person sunk as far as they go.
+  bool AtRest() const {
+    return QuickReady && !(HeadRise < HeadMax && RiseStep != 0) &&
+           !(HeadRise > HeadMax - 20 && SinkDepth < kMaxSink);
+  }
   // "Start": the rise begins again from h = 0 with the person on the sand.
   // A lesson that is not set up yet is set up first, so the tick that follows
   // cannot undo the start.

@@ -1,12 +1,26 @@
 #include "lessons/foundations/Centrifuge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "shell/Colors.h"
 #include "shell/Primitives.h"
 #include "shell/Rounding.h"
 
 namespace kavenor {
+
+void CentrifugeModel::Advance(std::uint64_t ticks) {
+  constexpr std::uint64_t kRound = 361;  // 0, 1, ..., 360
+  const bool onTheRound = RotationAngle >= 0 && RotationAngle <= 360 &&
+                          RotationAngle == static_cast<int>(RotationAngle);
+  if (onTheRound) {
+    const auto at = static_cast<std::uint64_t>(RotationAngle);
+    RotationAngle = static_cast<double>((at + ticks % kRound) % kRound);
+    return;
+  }
+  for (; ticks > 0; --ticks) Tick();
+}
 
 void CentrifugeModel::Tick() {
   if (RotationAngle >= 360)

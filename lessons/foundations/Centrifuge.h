@@ -5,6 +5,8 @@
 // alpha = atan(P / 40); each basket shows its soil (lime) or its underside
 // (maroon) by which side faces the viewer.
 
+#include <cstdint>
+
 #include "shell/Canvas.h"
 
 namespace kavenor {
@@ -15,6 +17,8 @@ struct CentrifugeModel {
   double RotationAngle = 0;
 
   void Tick();
+  // `ticks` ticks at once: the arm comes round every 361 ticks.
+  void Advance(std::uint64_t ticks);
   // The timer interval that follows a tick at scroll-bar position P (0 .. 100):
   // 510 ms when slow, 10 ms when fast.
   static int TickInterval(int position);

@@ -53,6 +53,11 @@ void TFH71::TimerTimer() {
   if (model_.Tick()) Draw();
 }
 
+std::uint64_t TFH71::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) Draw();
+  return owed;
+}
+
 void TFH71::Draw() {
   const LayoutMetrics& m = Layout();
   ShowFigure([model = model_, w = m.AreaWidth, h = m.AreaHeight](Canvas& canvas) {

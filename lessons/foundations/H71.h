@@ -22,6 +22,9 @@ class TFH71 : public LessonWindow {
   // Redraws the current load step.
   void FormPaint() override;
   void TimerTimer() override;
+  // At the full load ticks change nothing.
+  bool AtRest() const override { return model_.AtRest(); }
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void Draw();

@@ -27,6 +27,8 @@ class TFH74 : public LessonWindow {
   // system's repaints do not run it.
   void FormPaint() override;
   void TimerTimer() override;
+  // Once the cone has reached the lower layer the test is over.
+  bool AtRest() const override { return model_.TestRunning <= 0; }
 
  private:
   void ShowTestSite();

@@ -78,6 +78,18 @@ void TFH76::TimerTimer() {
   ShowCentrifuge();
 }
 
+std::uint64_t TFH76::TakeOwedTicks(std::uint64_t owed) {
+  // The first tick after a showing sets the speed of the scroll bar; from
+  // then on the interval stays, and whole rounds of the arm go at once.
+  if (Timer()->Interval() != CentrifugeModel::TickInterval(scrollbarRotation_->value())) {
+    TimerTimer();
+    return 1;
+  }
+  model_.Advance(owed);
+  ShowCentrifuge();
+  return owed;
+}
+
 void TFH76::ShowCentrifuge() {
   const LayoutMetrics& m = Layout();
   ShowFigure([angle = model_.RotationAngle, position = scrollbarRotation_->value(),

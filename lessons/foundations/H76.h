@@ -30,6 +30,7 @@ class TFH76 : public LessonWindow {
  protected:
   void FormActivate() override;
   void TimerTimer() override;
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   // Not connected to the paint event: only the activation draws through it.

@@ -1,9 +1,18 @@
 #include "lessons/foundations/LimitAnalysis.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "shell/Colors.h"
 #include "shell/Primitives.h"
 
 namespace kavenor {
+
+bool LimitAnalysisModel::Advance(std::uint64_t ticks) {
+  if (AtRest() || ticks == 0) return false;
+  n = static_cast<int>(std::min<std::uint64_t>(n + ticks, kFullLoad));
+  return true;
+}
 
 bool LimitAnalysisModel::Tick() {
   if (n >= kFullLoad) return false;

@@ -2,6 +2,8 @@
 // Limit analysis: a strip load on the surface of a two-layer soil grows one
 // pixel a step; its load arrows are n pixels long.
 
+#include <cstdint>
+
 #include "shell/Canvas.h"
 
 namespace kavenor {
@@ -18,6 +20,9 @@ struct LimitAnalysisModel {
   void Activate() { n = kStartLoad; }
   // One step more, up to the full load; false when nothing changed.
   bool Tick();
+  // `ticks` ticks at once; false when nothing changed.
+  bool Advance(std::uint64_t ticks);
+  bool AtRest() const { return n >= kFullLoad; }
 };
 
 // The picture's levels for a drawing area of W x H: the centre of the load,

@@ -71,6 +71,11 @@ void TFH52::TimerTimer() {
   if (model_.Tick()) ShowFigure([](Canvas& c) { DrawStress(c); });
 }
 
+std::uint64_t TFH52::TakeOwedTicks(std::uint64_t owed) {
+  if (model_.Advance(owed)) ShowFigure([](Canvas& c) { DrawStress(c); });
+  return owed;
+}
+
 std::unique_ptr<LessonWindow> MakeFH52(const LessonEntry& entry) {
   return std::make_unique<TFH52>(entry);
 }

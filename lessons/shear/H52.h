@@ -22,6 +22,9 @@ class TFH52 : public LessonWindow {
  protected:
   void FormActivate() override;
   void TimerTimer() override;
+  // Some 10,000 ticks after an opening the picture is no longer redrawn.
+  bool AtRest() const override { return model_.AtRest(); }
+  std::uint64_t TakeOwedTicks(std::uint64_t owed) override;
 
  private:
   void composeTheory();

@@ -25,6 +25,7 @@ class TFH53 : public LessonWindow {
  protected:
   void FormActivate() override;
   void TimerTimer() override;
+  bool AtRest() const override { return model_.AtRest(); }
 
  private:
   void ButtonNextClick();

@@ -5,6 +5,8 @@
 // t-directions. The picture never changes; the model only says which timer
 // ticks refresh it.
 
+#include <cstdint>
+
 #include "shell/Canvas.h"
 
 namespace kavenor {
@@ -27,6 +29,14 @@ struct StressModel {
     RedrawCounter += 0.001;
     return true;
   }
+  // `ticks` ticks at once (the count summed step by step, as the ticks sum
+  // it); whether any of them redraws.
+  bool Advance(std::uint64_t ticks) {
+    bool redraws = false;
+    for (; ticks > 0 && Tick(); --ticks) redraws = true;
+    return redraws;
+  }
+  bool AtRest() const { return RedrawCounter >= 10; }
 };
 
 // Everything the figure places, for a figure of W x H pixels.

@@ -45,6 +45,13 @@ void TriaxialModel::Tick() {
   }
 }
 
+bool TriaxialModel::AtRest() const {
+  TriaxialModel next = *this;
+  next.Tick();
+  return TextPending == 0 && next.FillLevel == FillLevel && next.PistonGap == PistonGap &&
+         next.TestProgress == TestProgress;
+}
+
 std::vector<std::string> TriaxialModel::TakePendingLines() {
   std::vector<std::string> lines;
   if (TextPending > 0) lines = PhaseLines(Stage);

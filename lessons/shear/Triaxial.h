@@ -44,6 +44,10 @@ struct TriaxialModel {
   // once it is placed, and once it rests on the cap in the last phase the
   // test runs on until its end.
   void Tick();
+  // Whether a tick, and the drawing after it, would change nothing: no phase
+  // waiting to be named, and the water, the piston and the test where they
+  // stop.
+  bool AtRest() const;
   // The lines the drawing after a click appends to the pane (none when no
   // click is pending or the phase adds no line); the click counts as named.
   std::vector<std::string> TakePendingLines();
