@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "course/Course.h"
@@ -60,17 +61,18 @@ QString caption(const Moment& m) {
 }
 
 // The lesson's own drawing at the moment, cut to what it drew, on white.
-QImage momentPicture(const Moment& m, std::uint64_t seed) {
+QImage momentPicture(const Moment& m, std::uint64_t seed, MomentDrawing drawing) {
   SeedRandom(seed);
   Course course;
-  RunMoment(course, m);
+  RunMoment(course, m, drawing);
   const LessonWindow* lesson = course.Find(m.window);
   if (!lesson || lesson->Surface().isNull()) return {};
   const QImage& surface = lesson->Surface();
-  int left = surface.width(), top = surface.height(), right = -1, bottom = -1;
-  for (int y = 0; y < surface.height(); ++y) {
+  const int width = surface.width(), height = surface.height();
+  int left = width, top = height, right = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
-    for (int x = 0; x < surface.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (qAlpha(row[x]) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
@@ -145,18 +147,21 @@ class Composer {
   std::vector<Bookmark> marks_;
 };
 
-QByteArray compose(std::uint64_t seed) {
-  // The pictures first, each in a fresh course; the texts from one more.
+QByteArray compose(std::uint64_t seed, const HandoutProgress& progress, MomentDrawing drawing) {
+  // The pictures first, lesson by lesson, each in a fresh course; the texts
+  // from one more.
   const std::vector<Moment> list = Moments();
   std::vector<std::vector<QImage>> pictures(kLessonCount);
   std::vector<QStringList> captions(kLessonCount);
-  for (const Moment& m : list) {
-    const LessonEntry* e = FindLesson(m.window.toLatin1().constData());
-    if (!e) continue;  // the menu
-    QImage picture = momentPicture(m, seed);
-    if (picture.isNull()) continue;
-    pictures[e->number - 1].push_back(std::move(picture));
-    captions[e->number - 1] << caption(m);
+  for (const LessonEntry& e : Lessons()) {
+    if (progress) progress(e.number, kLessonCount, QString::fromLatin1(e.caption));
+    for (const Moment& m : list) {
+      if (m.window != QLatin1String(e.window)) continue;
+      QImage picture = momentPicture(m, seed, drawing);
+      if (picture.isNull()) continue;
+      pictures[e.number - 1].push_back(std::move(picture));
+      captions[e.number - 1] << caption(m);
+    }
   }
 
   SeedRandom(seed);
@@ -190,10 +195,11 @@ QByteArray compose(std::uint64_t seed) {
 
 }  // namespace
 
-std::optional<QByteArray> HandoutPdf(std::uint64_t seed, QString* error) {
+std::optional<QByteArray> HandoutPdf(std::uint64_t seed, QString* error,
+                                     const HandoutProgress& progress, MomentDrawing drawing) {
   LessonTimer::SetManual(true);
   try {
-    return compose(seed);
+    return compose(seed, progress, drawing);
   } catch (const StepFailure& failure) {
     if (error) *error = failure.message;
     return std::nullopt;
@@ -201,7 +207,31 @@ std::optional<QByteArray> HandoutPdf(std::uint64_t seed, QString* error) {
 }
 
 int WriteHandout(const QString& path, std::optional<std::uint64_t> seed) {
+  // On a terminal, one line that tells how far the writing is; it is cleared
+  // before anything else is said, and at the end.
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  int shownWidth = 0;
+  const auto clearProgress = [&] {
+    if (shownWidth == 0) return;
+    std::fprintf(stderr, "\r%*s\r", shownWidth, "");
+    std::fflush(stderr);
+    shownWidth = 0;
+  };
+  HandoutProgress progress;
+  if (terminal) {
+    progress = [&](int lesson, int lessons, const QString& caption) {
+      const QByteArray line = QStringLiteral("kavenor: writing the handout: lesson %1 of %2, %3")
+                                  .arg(lesson)
+                                  .arg(lessons)
+                                  .arg(caption)
+                                  .toLocal8Bit();
+      std::fprintf(stderr, "\r%-*s", shownWidth, line.constData());
+      std::fflush(stderr);
+      shownWidth = std::max(shownWidth, static_cast<int>(line.size()));
+    };
+  }
   auto fail = [&](const QString& reason) {
+    clearProgress();
     std::fprintf(stderr, "kavenor: cannot write the handout to %s: %s\n", qPrintable(path),
                  qPrintable(reason));
     return 2;
@@ -225,7 +255,8 @@ int WriteHandout(const QString& path, std::optional<std::uint64_t> seed) {
   }
   QString error;
   const std::optional<QByteArray> pdf =
-      HandoutPdf(seed ? *seed : QRandomGenerator::system()->generate64(), &error);
+      HandoutPdf(seed ? *seed : QRandomGenerator::system()->generate64(), &error, progress);
+  clearProgress();
   if (!pdf) {
     if (auto* file = dynamic_cast<QSaveFile*>(out.get())) file->cancelWriting();
     return fail(error);

@@ -14,18 +14,32 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+#include "course/Steps.h"
 
 namespace kavenor {
 
+// Told as each lesson is begun: its number in the course, how many there
+// are, and its caption.
+using HandoutProgress = std::function<void(int lesson, int lessons, const QString& caption)>;
+
 // The PDF, or nullopt with `error` set. Needs the application object and
 // the course's faces (InitialiseApplication); the lesson timers are put in
-// manual mode.
-std::optional<QByteArray> HandoutPdf(std::uint64_t seed, QString* error);
+// manual mode. Only the pictures the pages show are drawn: the ticks before
+// a moment advance its lesson and draw nothing.
+// `drawing` is for measuring: every picture drawn, as on a screen, gives the
+// same file more slowly.
+std::optional<QByteArray> HandoutPdf(std::uint64_t seed, QString* error,
+                                     const HandoutProgress& progress = {},
+                                     MomentDrawing drawing = MomentDrawing::LastPicture);
 
 // Writes the handout to `path`, completely or not at all (a device such as
 // /dev/stdout is written in place). Returns the exit code: 0, or 2 after one
-// line on stderr. Without a seed the arrangements are random.
+// line on stderr. Without a seed the arrangements are random. On a terminal
+// a line on stderr tells the lesson being written, and is cleared at the
+// end; elsewhere only errors are printed.
 int WriteHandout(const QString& path, std::optional<std::uint64_t> seed);
 
 }  // namespace kavenor

@@ -303,9 +303,17 @@ std::vector<Moment> Moments() {
   return list;
 }
 
-void RunMoment(Course& course, const Moment& moment) {
+void RunMoment(Course& course, const Moment& moment, MomentDrawing drawing) {
   StepRunner runner(course, moment.window);
   runner.Check(moment.steps);
+  LessonWindow* lesson = course.Find(moment.window);
+  struct Deferral {
+    LessonWindow* lesson;
+    ~Deferral() {
+      if (lesson) lesson->SetDrawingDeferred(false);
+    }
+  } deferral{drawing == MomentDrawing::LastPicture ? lesson : nullptr};
+  if (deferral.lesson) deferral.lesson->SetDrawingDeferred(true);
   runner.Open();
   for (std::size_t i = 0; i < moment.steps.size(); ++i) {
     const Step* next = i + 1 < moment.steps.size() ? &moment.steps[i + 1] : nullptr;

@@ -84,8 +84,13 @@ struct Moment {
 };
 // The whole list, in its order; throws StepFailure for a bad line.
 std::vector<Moment> Moments();
+// Whether a moment's lesson draws every picture its steps ask for, as on a
+// person's screen, or only the last one at each place, which is all that the
+// moment shows (its ticks then only advance the lesson).
+enum class MomentDrawing { EveryPicture, LastPicture };
 // Opens the moment's window in `course` as the menu does and runs its steps;
 // throws StepFailure where a step does not fit the window.
-void RunMoment(Course& course, const Moment& moment);
+void RunMoment(Course& course, const Moment& moment,
+               MomentDrawing drawing = MomentDrawing::EveryPicture);
 
 }  // namespace kavenor
