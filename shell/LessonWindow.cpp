@@ -241,7 +241,11 @@ void LessonWindow::drawNow(const PendingFigure& pending) {
   update(copied);
 }
 
-bool LessonWindow::deferring() const { return !isVisible() || opening_ || drawingDeferred_; }
+// Owed ticks draw nothing either, even where the window is already visible
+// (a minimised window shown again): their last picture is drawn after them.
+bool LessonWindow::deferring() const {
+  return !isVisible() || opening_ || drawingDeferred_ || catchingUp_;
+}
 
 void LessonWindow::SetDrawingDeferred(bool deferred) {
   drawingDeferred_ = deferred;

@@ -232,10 +232,12 @@ class CountingLesson : public ProbeLesson {
   int restAfter = -1;          // at rest from this many ticks on; -1 never
   int newIntervalAt = -1;      // the tick that sets newInterval
   int newInterval = 0;
+  bool drawsEachTick = false;
 
  protected:
   void TimerTimer() override {
     ProbeLesson::TimerTimer();
+    if (drawsEachTick) Draw(clBlue);
     if (ticks == newIntervalAt) Timer()->SetInterval(newInterval);
   }
   bool AtRest() const override { return restAfter >= 0 && ticks >= restAfter; }
@@ -317,6 +319,26 @@ TEST(LessonTimers, OnlyHiddenTimeIsOwed) {
   clock.Pass(15);
   lesson.show();
   EXPECT_EQ(lesson.ticks, 1);  // 15 ms hidden: one tick
+}
+
+// The ticks owed draw nothing: only their last picture is drawn, once, when
+// the window is shown, whether by an opening or by the window system.
+TEST(LessonTimers, OwedTicksDrawOnlyTheirLastPicture) {
+  test::SharedCourse();  // the layout that places the drawing area
+  SimulatedClock clock;
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "shown");
+    CountingLesson lesson;
+    lesson.drawsEachTick = true;
+    clock.Pass(50);
+    if (opened)
+      lesson.Open();
+    else
+      lesson.show();
+    EXPECT_EQ(lesson.ticks, 5);
+    EXPECT_EQ(lesson.drawings, 1);
+    EXPECT_EQ(test::ShownPixel(lesson, 0, 0), clBlue);
+  }
 }
 
 // An interval below 10 ms really runs at 10 ms; 10 ms and more stay exact.
