@@ -28,10 +28,13 @@ void CanvasTextQt::Draw(std::uint32_t* pixels, int width, int height, int x, int
   const QFont font = CanvasQFont(f);
   const QString shown = CanvasShownText(f, text);
   const QFontMetrics metrics(font);
-  // Over the canvas's own pixels: the painter writes them in place.
-  QImage image(reinterpret_cast<uchar*>(pixels), width, height, width * 4,
-               QImage::Format_RGB32);
-  QPainter painter(&image);
+  // Over the canvas's own pixels: the painter writes them in place. The same
+  // address and size are the same memory laid out the same way.
+  if (target_.constBits() != reinterpret_cast<const uchar*>(pixels) || target_.width() != width ||
+      target_.height() != height)
+    target_ = QImage(reinterpret_cast<uchar*>(pixels), width, height, width * 4,
+                     QImage::Format_RGB32);
+  QPainter painter(&target_);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   if (brush.Style == BrushStyle::Solid)
     painter.fillRect(x, y, metrics.horizontalAdvance(shown), metrics.height(),

@@ -4,6 +4,7 @@
 // antialiasing off and the hinting of scale 1.
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -18,6 +19,11 @@ class CanvasTextQt final : public CanvasText {
             const CanvasBrush& brush, const std::string& text) override;
   int Width(const CanvasFont& font, const std::string& text) override;
   int Height(const CanvasFont& font, const std::string& text) override;
+
+ private:
+  // The image over the last bitmap drawn on, kept for the paint engine the
+  // toolkit makes for it once: most figures write many labels on one bitmap.
+  QImage target_;
 };
 
 // Installs the one CanvasTextQt for the rest of the run; called with the
