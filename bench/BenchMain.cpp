@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace kavenor::bench {
 namespace {

@@ -15,7 +15,7 @@ void BM_CentrifugeTickAndDraw(benchmark::State& state) {
     benchmark::DoNotOptimize(kavenor::CentrifugeModel::TickInterval(position));
     model.Tick();
     kavenor::DrawCentrifuge(canvas, model.RotationAngle, position, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_CentrifugeTickAndDraw)->ArgName("P")->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

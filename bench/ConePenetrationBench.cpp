@@ -18,7 +18,7 @@ void BM_ConePenetrationTickAndDraw(benchmark::State& state) {
       model.Restart();
     }
     kavenor::DrawTestSite(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_ConePenetrationTickAndDraw);

@@ -13,7 +13,7 @@ void BM_ConeResistanceRepaint(benchmark::State& state) {
   for (auto _ : state) {
     model.Sample(332, 390);
     kavenor::DrawConeResistance(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_ConeResistanceRepaint)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "lessons/consolidation/Isochrone.h"
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void BM_ConsolidationTickFirst(benchmark::State& state) {
     model.Activate();
     model.Tick();
     kavenor::DrawIsochrone(canvas, model, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_ConsolidationTickFirst)->Unit(benchmark::kMicrosecond);

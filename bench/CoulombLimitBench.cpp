@@ -16,7 +16,7 @@ void BM_CoulombActiveTickAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     if (!model.Tick()) model.Reset();
     DrawCoulombWedge(canvas, model, CoulombCase::Active, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_CoulombActiveTickAndDraw);
@@ -28,7 +28,7 @@ void BM_LimitAnalysisTickAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     if (!model.Tick()) model.Activate();
     DrawLimitAnalysis(canvas, model, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_LimitAnalysisTickAndDraw);

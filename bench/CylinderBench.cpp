@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "lessons/composition/Cylinder.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void BM_FH12TickAndDraw(benchmark::State& state) {
     ShakeModel step = model;
     step.Tick();
     DrawCylinder(canvas, step.Scene(kGlass), W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_FH12TickAndDraw)->Arg(60)->Arg(500)->Unit(benchmark::kMicrosecond);
@@ -43,7 +43,7 @@ void BM_FH22TickAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     ShakeModel step = model;
     if (step.Tick()) DrawCylinder(canvas, step.Scene(kGlass), W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_FH22TickAndDraw)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond);
@@ -59,7 +59,7 @@ void BM_FH13TickAndDraw(benchmark::State& state) {
     VolumeModel step = model;
     step.Tick();
     DrawCylinder(canvas, step.Scene(kGlass), W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_FH13TickAndDraw)->Arg(60)->Arg(115)->Arg(500)->Unit(benchmark::kMicrosecond);
@@ -75,7 +75,7 @@ void BM_FH23TickAndDraw(benchmark::State& state) {
     RisingWaterModel step = model;
     step.Tick();
     DrawCylinder(canvas, step.Scene(kGlass), W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_FH23TickAndDraw)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);

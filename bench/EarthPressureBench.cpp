@@ -18,7 +18,7 @@ void BM_CoulombPassiveTickAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     if (!model.Tick()) model.Reset();
     DrawCoulombWedge(canvas, model, CoulombCase::Passive, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_CoulombPassiveTickAndDraw);
@@ -27,7 +27,7 @@ void BM_ContinuaRepaint(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
     DrawPointLoad(canvas, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_ContinuaRepaint);
@@ -36,7 +36,7 @@ void BM_LayeredSoilRepaint(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
     DrawStripLoad(canvas, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_LayeredSoilRepaint);
@@ -48,8 +48,8 @@ void BM_RankineRepaint(benchmark::State& state) {
   for (auto _ : state) {
     DrawRankineSoil(soil, 332, h);
     DrawRankineMohr(mohr, 332, h);
-    benchmark::DoNotOptimize(soil.Image().constBits());
-    benchmark::DoNotOptimize(mohr.Image().constBits());
+    benchmark::DoNotOptimize(soil.Pixels());
+    benchmark::DoNotOptimize(mohr.Pixels());
   }
 }
 BENCHMARK(BM_RankineRepaint);
@@ -60,7 +60,7 @@ void BM_SheetPileTickAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     if (!model.Tick()) model.Reset();
     DrawSheetPileWall(canvas, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_SheetPileTickAndDraw);

@@ -14,7 +14,7 @@ void BM_EffectiveStressRepaint(benchmark::State& state) {
   for (auto _ : state) {
     model.Scatter();
     kavenor::DrawEffectiveStress(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_EffectiveStressRepaint)->Unit(benchmark::kMicrosecond);

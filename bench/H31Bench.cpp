@@ -21,7 +21,7 @@ void BM_H31TickAndDraw(benchmark::State& state) {
     ApparatusModel step = model;
     step.Tick(H);
     DrawApparatus(canvas, step, W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_H31TickAndDraw)->Arg(1)->Arg(1500)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,7 @@ void BM_H32TickAndDraw(benchmark::State& state) {
     QuicksandModel step = model;
     step.Tick(H);
     DrawQuicksand(canvas, step, W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_H32TickAndDraw)->Arg(0)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,7 @@ void BM_H33TickAndDraw(benchmark::State& state) {
     ApparatusModel step = model;
     step.Tick(H);
     DrawApparatus(canvas, step, W, H);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_H33TickAndDraw)->Arg(1)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -13,7 +13,7 @@ void BM_H35Repaint(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
     DrawLayers(canvas, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_H35Repaint)->Unit(benchmark::kMicrosecond);

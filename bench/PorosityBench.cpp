@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "lessons/composition/Porosity.h"
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void BM_PorosityRepaint(benchmark::State& state) {
   for (auto _ : state) {
     model.Repaint(332, 195);
     kavenor::DrawPorosity(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_PorosityRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

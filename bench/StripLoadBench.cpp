@@ -14,7 +14,7 @@ void BM_StripLoadRepaint(benchmark::State& state) {
   kavenor::Canvas canvas;
   for (auto _ : state) {
     kavenor::DrawStripLoad(canvas, direction, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_StripLoadRepaint)

@@ -20,7 +20,7 @@ void BM_ArchimedesFigure(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
     DrawArchimedes(canvas, 332, 195);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_ArchimedesFigure)->Unit(benchmark::kMicrosecond);
@@ -31,7 +31,7 @@ void BM_TerzaghiFigure(benchmark::State& state) {
   for (auto _ : state) {
     model.Scatter(332, 195);
     DrawTerzaghi(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_TerzaghiFigure)->Unit(benchmark::kMicrosecond);

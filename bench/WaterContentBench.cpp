@@ -20,7 +20,7 @@ void BM_WaterContentHeaterTickAndDraw(benchmark::State& state) {
     WaterContentModel step = model;
     step.Tick();
     DrawWaterContent(canvas, step);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_WaterContentHeaterTickAndDraw)->Arg(1)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -31,7 +31,7 @@ void BM_WaterContentWetRepaint(benchmark::State& state) {
   for (auto _ : state) {
     model.Wet();
     DrawWaterContent(canvas, model);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::DoNotOptimize(canvas.Pixels());
   }
 }
 BENCHMARK(BM_WaterContentWetRepaint)->Unit(benchmark::kMicrosecond);

@@ -26,7 +26,7 @@
 #include "shell/Fonts.h"
 #include "shell/LessonPages.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "shell/TheoryPane.h"
 #include "shell/TowerPicture.h"
 

@@ -8,7 +8,7 @@
 #include "course/CommandLine.h"
 #include "course/Course.h"
 #include "course/Handout.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 int main(int argc, char* argv[]) {
   QStringList arguments;

@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonWindow.h"
 #include "shell/MainKavenor.h"
 #include "shell/TheoryPane.h"

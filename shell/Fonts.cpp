@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "shell/CanvasTextQt.h"
+
 namespace kavenor {
 namespace {
 
@@ -97,6 +99,8 @@ void HintAsAtScaleOne(QFont& font) {
 void InstallFontFaces() {
   for (const char* family : {kSansFamily, kGaramondFamily, kSymbolFamily})
     QFont::insertSubstitution(QString::fromLatin1(family), RealFamily(QString::fromLatin1(family)));
+  // The canvas's text is drawn in the same faces.
+  InstallCanvasText();
 }
 
 QString RealFamily(const QString& family) {

@@ -7,13 +7,12 @@
 #include <QFont>
 #include <QString>
 
+#include "core/FaceNames.h"
+
 namespace kavenor {
 
-inline constexpr const char* kSansFamily = "MS Sans Serif";
-inline constexpr const char* kGaramondFamily = "Garamond";
-inline constexpr const char* kSymbolFamily = "Symbol";
-
-// Registers the substitutions with Qt; called once at start-up.
+// Registers the substitutions with Qt and installs the canvas's text
+// (shell/CanvasTextQt.h); called once at start-up.
 void InstallFontFaces();
 
 // The installed face that stands in for a family name.

@@ -1,7 +1,7 @@
 #include "shell/LessonTable.h"
 
 #include "shell/LessonWindow.h"
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

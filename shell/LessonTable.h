@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 
 namespace kavenor {
 

@@ -19,7 +19,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonPages.h"
 #include "shell/LessonWindow.h"
 #include "shell/TheoryPane.h"

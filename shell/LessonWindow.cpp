@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <xcb/xcb.h>
 
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "shell/LessonTools.h"
 #include "shell/TheoryPane.h"
@@ -232,7 +233,7 @@ void LessonWindow::drawNow(const PendingFigure& pending) {
     surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     surface_.fill(Qt::transparent);
   }
-  canvasBitmap_.CopyTo(surface_, pending.at.x(), pending.at.y());
+  CopyCanvas(canvasBitmap_, surface_, pending.at.x(), pending.at.y());
   const QRect copied =
       QRect(pending.at, QSize(canvasBitmap_.Width(), canvasBitmap_.Height())) & surface_.rect();
   const bool first = pictureRect_.isEmpty();

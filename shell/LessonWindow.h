@@ -32,7 +32,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 #include "shell/LessonTable.h"
 
 class QLabel;

@@ -11,8 +11,8 @@
 #include <QToolButton>
 
 #include "shell/Fonts.h"
-#include "shell/LayoutMetrics.h"
-#include "shell/Rounding.h"
+#include "core/LayoutMetrics.h"
+#include "core/Rounding.h"
 #include "shell/TowerPicture.h"
 #include "shell/Widgets.h"
 

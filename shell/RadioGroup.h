@@ -17,7 +17,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 
 class QButtonGroup;
 class QRadioButton;

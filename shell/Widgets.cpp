@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "shell/Fonts.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 
 namespace kavenor {
 

@@ -34,7 +34,7 @@
 #include "course/Lessons.h"
 #include "course/Steps.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "shell/TheoryPane.h"
 
 using namespace kavenor;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Random.h"
-#include "shell/Rounding.h"
+#include "core/Random.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 
@@ -231,8 +231,8 @@ void DrawCylinder(Canvas& c, const CylinderScene& s, int W, int H) {
 
   if (s.VolumeLabels && s.InitialLevel) {
     c.Brush.Color = clWhite;
-    c.TextOut(right + 10, g.yI - 30, QStringLiteral("Volume of soil"));
-    c.TextOut(right + 10, *s.InitialLevel - 20, QStringLiteral("Volume of particles"));
+    c.TextOut(right + 10, g.yI - 30, "Volume of soil");
+    c.TextOut(right + 10, *s.InitialLevel - 20, "Volume of particles");
   }
 }
 

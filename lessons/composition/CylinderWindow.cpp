@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/Widgets.h"
 
 namespace kavenor {

@@ -1,6 +1,6 @@
 #include "lessons/composition/H11.h"
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

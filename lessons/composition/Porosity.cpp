@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace kavenor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
-#include "shell/Random.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
+#include "core/Random.h"
 
 namespace kavenor {
 
@@ -109,8 +109,8 @@ void DrawWaterContent(Canvas& c, const WaterContentModel& m) {
   // The window's own font: the bold one of the frame.
   c.Font = CanvasFont{};
   c.Font.Bold = true;
-  c.TextOut(x, y + 20, QStringLiteral("Please be careful when removing sample"));
-  c.TextOut(x, y + 40, QStringLiteral("Container may be very hot !"));
+  c.TextOut(x, y + 20, "Please be careful when removing sample");
+  c.TextOut(x, y + 40, "Container may be very hot !");
 }
 
 }  // namespace kavenor

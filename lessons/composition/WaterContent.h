@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

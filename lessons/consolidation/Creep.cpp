@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/Fonts.h"
-#include "shell/Rounding.h"
+#include "core/FaceNames.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 namespace {
@@ -22,8 +22,8 @@ void line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }
 
 void text(Canvas& canvas, const char* family, int x, int y, const char* s) {
-  canvas.Font.Name = QString::fromLatin1(family);
-  canvas.TextOut(x, y, QString::fromLatin1(s));
+  canvas.Font.Name = family;
+  canvas.TextOut(x, y, s);
 }
 
 int share(int i, int span, int parts) {

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

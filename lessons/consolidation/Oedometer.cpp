@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/Fonts.h"
-#include "shell/Rounding.h"
+#include "core/FaceNames.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 namespace {
@@ -24,8 +24,8 @@ void line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }
 
 void text(Canvas& canvas, const char* family, int x, int y, const char* s) {
-  canvas.Font.Name = QString::fromLatin1(family);
-  canvas.TextOut(x, y, QString::fromLatin1(s));
+  canvas.Font.Name = family;
+  canvas.TextOut(x, y, s);
 }
 
 // The sigma-prime of the stress axis: "s" in the Symbol face with the prime
@@ -33,9 +33,9 @@ void text(Canvas& canvas, const char* family, int x, int y, const char* s) {
 // without a background of its own and the sigma stays whole.
 void sigmaPrime(Canvas& canvas, int x, int y) {
   text(canvas, kSymbolFamily, x, y, "s");
-  canvas.Font.Name = QString::fromLatin1(kSansFamily);
+  canvas.Font.Name = kSansFamily;
   canvas.Brush.Style = BrushStyle::Clear;
-  canvas.TextOut(x + 8, y, QStringLiteral("'"));
+  canvas.TextOut(x + 8, y, "'");
   canvas.Brush.Style = BrushStyle::Solid;
 }
 

@@ -1,6 +1,6 @@
 #include "lessons/consolidation/OptionWindow.h"
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/RadioGroup.h"
 
 namespace kavenor {

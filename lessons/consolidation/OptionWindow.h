@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 #include "shell/LessonWindow.h"
 
 namespace kavenor {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/Colors.h"
-#include "shell/Rounding.h"
+#include "core/Colors.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -1,7 +1,7 @@
 #include "lessons/earthpressure/H62.h"
 
 #include "lessons/earthpressure/HalfSpace.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

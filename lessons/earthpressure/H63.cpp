@@ -1,7 +1,7 @@
 #include "lessons/earthpressure/H63.h"
 
 #include "lessons/earthpressure/Rankine.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

@@ -1,8 +1,8 @@
 #include "lessons/earthpressure/HalfSpace.h"
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 #include "shell/Fonts.h"
-#include "shell/Primitives.h"
+#include "core/Primitives.h"
 
 namespace kavenor {
 
@@ -26,7 +26,7 @@ void DrawPointLoad(Canvas& canvas, int W, int H) {
   const int yg = drawHalfSpace(canvas, W, H);
   DrawArrow(canvas, W / 2, yg - 40, W / 2, yg);
   canvas.Brush.Color = clWhite;
-  canvas.TextOut(W / 2 + 2, yg - 40, QStringLiteral("P"));
+  canvas.TextOut(W / 2 + 2, yg - 40, "P");
 }
 
 void DrawStripLoad(Canvas& canvas, int W, int H) {

@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "shell/Colors.h"
-#include "shell/Fonts.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/Colors.h"
+#include "core/FaceNames.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 
@@ -32,11 +32,11 @@ void diamond(Canvas& canvas, Point p) {
 // starts inside it and reaches over the sigma axis, so the index goes on
 // without a background of its own: the sigma and the axis stay whole.
 void sigmaLabel(Canvas& canvas, Point p, const char* index) {
-  canvas.Font.Name = QString::fromLatin1(kSymbolFamily);
-  canvas.TextOut(p.x - 4, p.y - 13, QStringLiteral("s"));
-  canvas.Font.Name = QString::fromLatin1(kSansFamily);
+  canvas.Font.Name = kSymbolFamily;
+  canvas.TextOut(p.x - 4, p.y - 13, "s");
+  canvas.Font.Name = kSansFamily;
   canvas.Brush.Style = BrushStyle::Clear;
-  canvas.TextOut(p.x + 2, p.y - 9, QString::fromLatin1(index));
+  canvas.TextOut(p.x + 2, p.y - 9, index);
   canvas.Brush.Style = BrushStyle::Solid;
 }
 

@@ -5,7 +5,7 @@
 // failure envelopes of a soil with cohesion and a friction angle of 30
 // degrees.
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 
 namespace kavenor {
 

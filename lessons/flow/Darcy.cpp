@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "shell/Colors.h"
-#include "shell/Rounding.h"
+#include "core/Colors.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

@@ -1,6 +1,6 @@
 #include "lessons/flow/H33.h"
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonTimer.h"
 #include "shell/TheoryPane.h"
 

@@ -1,7 +1,7 @@
 #include "lessons/flow/H34.h"
 
 #include "lessons/flow/Well.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

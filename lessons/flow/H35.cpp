@@ -1,7 +1,7 @@
 #include "lessons/flow/H35.h"
 
 #include "lessons/flow/Layers.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

@@ -1,6 +1,6 @@
 #include "lessons/flow/Layers.h"
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 
 namespace kavenor {
 

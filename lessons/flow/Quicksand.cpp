@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 
 namespace kavenor {
 
@@ -90,7 +90,7 @@ void drawDimensions(Canvas& c, const QuicksandGeometry& q, int h) {
   line(c, xD, yS + D, xD + 2, yS + D - 5);
   line(c, xD, yS + D, xD - 2, yS + D - 5);
   line(c, xD, yS, xD, yS + D);
-  c.TextOut(xD + 2, (2 * yS + D - 12) / 2, QStringLiteral("D"));
+  c.TextOut(xD + 2, (2 * yS + D - 12) / 2, "D");
 
   line(c, xD, yS, xD, yS - h);
   // Too short a line has no room for its heads and label.
@@ -99,7 +99,7 @@ void drawDimensions(Canvas& c, const QuicksandGeometry& q, int h) {
   line(c, xD, yS, xD - 2, yS - 5);
   line(c, xD, yS - h, xD + 2, yS - h + 5);
   line(c, xD, yS - h, xD - 2, yS - h + 5);
-  c.TextOut(xD + 2, (yS - h + yS - 12) / 2, QStringLiteral("h"));
+  c.TextOut(xD + 2, (yS - h + yS - 12) / 2, "h");
 }
 
 // The total stress (yellow, D wide at the bottom) and the pore pressure

@@ -10,7 +10,7 @@
 // changes nothing. Geometry is in pixels of the drawing area (W x H), y
 // downwards; every division is integer division.
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -7,7 +7,7 @@
 // Geometry is in pixels of the drawing area (W x H), y downwards; every
 // division is integer division.
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

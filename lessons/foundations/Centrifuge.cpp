@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

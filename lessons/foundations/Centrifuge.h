@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

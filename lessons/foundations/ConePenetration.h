@@ -18,7 +18,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -1,9 +1,9 @@
 #include "lessons/foundations/ConeResistance.h"
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
-#include "shell/Random.h"
-#include "shell/Rounding.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
+#include "core/Random.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 
@@ -56,16 +56,16 @@ void DrawConeResistance(Canvas& canvas, const ConeResistanceModel& model) {
   int y = p.yt;
   for (const int x : model.CurveX) canvas.LineTo(x, y++);
 
-  canvas.TextOut(nearest(0.3L * W), 6, QStringLiteral("Cone resistance (MPa)"));
-  canvas.TextOut(p.xl - 3, p.yt - 12, QStringLiteral("0"));
-  canvas.TextOut(W / 2 - 6, p.yt - 12, QStringLiteral("10"));
-  canvas.TextOut(W - p.xl - 6, p.yt - 12, QStringLiteral("20"));
-  canvas.TextOut(2, H2 / 2 - 45, QStringLiteral("z (m)"));
-  canvas.TextOut(16, p.yt - 6, QStringLiteral("0"));
-  canvas.TextOut(16, p.yt + h / 4 - 6, QStringLiteral("5"));
-  canvas.TextOut(12, p.yt + h / 2 - 6, QStringLiteral("10"));
-  canvas.TextOut(12, p.yt + 3 * h / 4 - 6, QStringLiteral("15"));
-  canvas.TextOut(12, p.yb - 6, QStringLiteral("20"));
+  canvas.TextOut(nearest(0.3L * W), 6, "Cone resistance (MPa)");
+  canvas.TextOut(p.xl - 3, p.yt - 12, "0");
+  canvas.TextOut(W / 2 - 6, p.yt - 12, "10");
+  canvas.TextOut(W - p.xl - 6, p.yt - 12, "20");
+  canvas.TextOut(2, H2 / 2 - 45, "z (m)");
+  canvas.TextOut(16, p.yt - 6, "0");
+  canvas.TextOut(16, p.yt + h / 4 - 6, "5");
+  canvas.TextOut(12, p.yt + h / 2 - 6, "10");
+  canvas.TextOut(12, p.yt + 3 * h / 4 - 6, "15");
+  canvas.TextOut(12, p.yb - 6, "20");
 }
 
 }  // namespace kavenor

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

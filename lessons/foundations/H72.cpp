@@ -1,7 +1,7 @@
 #include "lessons/foundations/H72.h"
 
 #include "lessons/foundations/StripLoad.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

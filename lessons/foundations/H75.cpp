@@ -1,6 +1,6 @@
 #include "lessons/foundations/H75.h"
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

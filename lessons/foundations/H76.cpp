@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonTimer.h"
 #include "shell/TheoryPane.h"
 

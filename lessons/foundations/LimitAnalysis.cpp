@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
 
 namespace kavenor {
 

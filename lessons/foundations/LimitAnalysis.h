@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

@@ -1,8 +1,8 @@
 #include "lessons/foundations/StripLoad.h"
 
-#include "shell/Colors.h"
-#include "shell/Fonts.h"
-#include "shell/Primitives.h"
+#include "core/Colors.h"
+#include "core/FaceNames.h"
+#include "core/Primitives.h"
 
 namespace kavenor {
 
@@ -57,13 +57,13 @@ void DrawStripLoad(Canvas& canvas, StripLoadDirection direction, int W, int H) {
 
   // The surcharge and the load on white, the soil's properties on the soil.
   canvas.Font = CanvasFont{};  // "MS Sans Serif" at the default size
-  canvas.TextOut(g.cx - 50, g.yq - 16, QStringLiteral("q"));
-  canvas.TextOut(g.cx + 50, g.yq - 16, QStringLiteral("q"));
-  canvas.TextOut(g.cx, g.yp - 16, QStringLiteral("p"));
+  canvas.TextOut(g.cx - 50, g.yq - 16, "q");
+  canvas.TextOut(g.cx + 50, g.yq - 16, "q");
+  canvas.TextOut(g.cx, g.yp - 16, "p");
   canvas.Brush.Color = clYellow;
-  canvas.TextOut(g.cx - 50, g.y0 + 30, QStringLiteral("c"));
-  canvas.Font.Name = QString::fromLatin1(kSymbolFamily);
-  canvas.TextOut(g.cx - 50, g.y0 + 50, QStringLiteral("g"));
+  canvas.TextOut(g.cx - 50, g.y0 + 30, "c");
+  canvas.Font.Name = kSymbolFamily;
+  canvas.TextOut(g.cx - 50, g.y0 + 50, "g");
 }
 
 }  // namespace kavenor

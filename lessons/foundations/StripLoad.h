@@ -4,7 +4,7 @@
 // inclined load). The picture is static: it depends only on the load's
 // direction and the size of the drawing area.
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

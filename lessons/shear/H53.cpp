@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "shell/LessonTimer.h"
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 #include "shell/TheoryPane.h"
 #include "shell/Widgets.h"
 

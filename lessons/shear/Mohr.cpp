@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Fonts.h"
-#include "shell/LayoutMetrics.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/FaceNames.h"
+#include "core/LayoutMetrics.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 
@@ -82,10 +82,10 @@ void arrow(Canvas& canvas, Point from, Point to) {
 // A sigma ("s" in the Symbol face) with its index in the default face, 6
 // pixels to the right and lower, each on the brush colour.
 void sigma(Canvas& canvas, int sx, int sy, int ix, int iy, const char* index) {
-  canvas.Font.Name = QString::fromLatin1(kSymbolFamily);
-  canvas.TextOut(sx, sy, QStringLiteral("s"));
-  canvas.Font.Name = QString::fromLatin1(kSansFamily);
-  canvas.TextOut(ix, iy, QString::fromLatin1(index));
+  canvas.Font.Name = kSymbolFamily;
+  canvas.TextOut(sx, sy, "s");
+  canvas.Font.Name = kSansFamily;
+  canvas.TextOut(ix, iy, index);
 }
 
 void drawPrincipalElement(Canvas& canvas, const MohrGeometry& g) {
@@ -196,9 +196,9 @@ void drawPoleAndAxes(Canvas& canvas, const MohrGeometry& g) {
   DrawArrow(canvas, q.x, q.y, q.x + rc, q.y - rs);
   DrawArrow(canvas, q.x, q.y, q.x - rs, q.y - rc);
   const int r1c = nearest(1.1L * R * g.c), r1s = nearest(1.1L * R * g.s);
-  canvas.Font.Name = QString::fromLatin1(kSansFamily);
-  canvas.TextOut(q.x + r1c - 2, q.y - r1s - 6, QStringLiteral("x"));
-  canvas.TextOut(q.x - r1s - 2, q.y - r1c - 6, QStringLiteral("y"));
+  canvas.Font.Name = kSansFamily;
+  canvas.TextOut(q.x + r1c - 2, q.y - r1s - 6, "x");
+  canvas.TextOut(q.x - r1s - 2, q.y - r1c - 6, "y");
 }
 
 using CirclePoints = std::array<Point, 361>;

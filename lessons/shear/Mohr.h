@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

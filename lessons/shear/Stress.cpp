@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "shell/Fonts.h"
-#include "shell/LayoutMetrics.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/FaceNames.h"
+#include "core/LayoutMetrics.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 
@@ -46,7 +46,7 @@ namespace {
 
 // Plain text in the default face.
 void text(Canvas& canvas, int x, int y, const char* s) {
-  canvas.TextOut(x, y, QString::fromLatin1(s));
+  canvas.TextOut(x, y, s);
 }
 
 // A Greek letter (its Latin letter in the Symbol face) with, where given, its
@@ -54,9 +54,9 @@ void text(Canvas& canvas, int x, int y, const char* s) {
 // letter.
 void greek(Canvas& canvas, int x, int y, const char* letter, int ix = 0, int iy = 0,
            const char* index = nullptr) {
-  canvas.Font.Name = QString::fromLatin1(kSymbolFamily);
+  canvas.Font.Name = kSymbolFamily;
   text(canvas, x, y, letter);
-  canvas.Font.Name = QString::fromLatin1(kSansFamily);
+  canvas.Font.Name = kSansFamily;
   if (index) text(canvas, ix, iy, index);
 }
 

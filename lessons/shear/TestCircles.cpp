@@ -1,9 +1,9 @@
 #include "lessons/shear/TestCircles.h"
 
 #include "lessons/shear/Mohr.h"
-#include "shell/LayoutMetrics.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/LayoutMetrics.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

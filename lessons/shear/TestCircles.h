@@ -10,7 +10,7 @@
 // The figure is AreaWidth x nearest(0.9 x AreaHeight) pixels; the origin of
 // the stresses is at (W div 4, H div 2).
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

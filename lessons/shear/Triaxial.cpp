@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/LayoutMetrics.h"
-#include "shell/Primitives.h"
-#include "shell/Rounding.h"
+#include "core/LayoutMetrics.h"
+#include "core/Primitives.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

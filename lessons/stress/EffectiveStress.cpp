@@ -1,8 +1,8 @@
 #include "lessons/stress/EffectiveStress.h"
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
-#include "shell/Random.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
+#include "core/Random.h"
 
 namespace kavenor {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

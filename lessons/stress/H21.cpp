@@ -1,6 +1,6 @@
 #include "lessons/stress/H21.h"
 
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

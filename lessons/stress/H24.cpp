@@ -1,7 +1,7 @@
 #include "lessons/stress/H24.h"
 
 #include "lessons/stress/UnderWater.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/TheoryPane.h"
 
 namespace kavenor {

@@ -1,8 +1,8 @@
 #include "lessons/stress/UnderWater.h"
 
-#include "shell/Colors.h"
-#include "shell/Primitives.h"
-#include "shell/Random.h"
+#include "core/Colors.h"
+#include "core/Primitives.h"
+#include "core/Random.h"
 
 namespace kavenor {
 namespace {
@@ -71,14 +71,14 @@ void DrawTerzaghi(Canvas& c, const TerzaghiModel& m) {
   c.Pen.Color = clBlack;
   c.Brush.Color = clWhite;
   c.Font = CanvasFont{};
-  c.TextOut(g.xH + 6, (g.yWater + H) / 2 - 8, QStringLiteral("h"));
+  c.TextOut(g.xH + 6, (g.yWater + H) / 2 - 8, "h");
 
   // d: the thickness of the sand.
   c.Pen.Color = clRed;
   DrawArrow(c, g.xD, H - g.half, g.xD, H);
   DrawArrow(c, g.xD, H, g.xD, H - g.half);
   c.Pen.Color = clBlack;
-  c.TextOut(g.xD + 6, H - g.half / 2 - 8, QStringLiteral("d"));
+  c.TextOut(g.xD + 6, H - g.half / 2 - 8, "d");
 }
 
 }  // namespace kavenor

@@ -15,7 +15,7 @@
 
 #include "course/Lessons.h"
 #include "shell/Accessibility.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

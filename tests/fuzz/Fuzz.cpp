@@ -53,7 +53,7 @@
 #include "course/Lessons.h"
 #include "shell/LessonTimer.h"
 #include "shell/LessonTools.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace kavenor;
 

@@ -25,7 +25,7 @@
 #include "course/Course.h"
 #include "course/Lessons.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace kavenor;
 

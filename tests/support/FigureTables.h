@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {

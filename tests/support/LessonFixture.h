@@ -17,7 +17,7 @@
 #include "shell/LessonTimer.h"
 #include "shell/LessonWindow.h"
 #include "shell/RadioGroup.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {

@@ -7,7 +7,7 @@
 
 #include "course/Course.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/TestSupport.h"
 
 int main(int argc, char** argv) {

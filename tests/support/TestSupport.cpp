@@ -6,8 +6,9 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTextCursor>
-#include <map>
 #include <memory>
+
+#include "shell/CanvasImage.h"
 
 namespace kavenor::test {
 
@@ -128,7 +129,7 @@ QImage ShownArea(const LessonWindow& window, int width, int height) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage AsShown(const Canvas& canvas) { return canvas.Image().convertToFormat(QImage::Format_RGB32); }
+QImage AsShown(const Canvas& canvas) { return CanvasImage(canvas).convertToFormat(QImage::Format_RGB32); }
 
 long long ShownPixel(const LessonWindow& window, int x, int y) {
   return window.Surface().pixel(kAreaLeft + x, kAreaTop + y) & 0xFFFFFF;
@@ -143,22 +144,6 @@ void FocusBackFromADialog(Course& course, LessonWindow& lesson) {
   box.hide();
   course.FocusMovedTo(lesson.windowHandle());
   Settle();
-}
-
-std::string Ascii(const Canvas& canvas, int l, int t, int r, int b) {
-  static const std::map<long long, char> names = {
-      {0x000000, 'k'}, {0xFFFFFF, '.'}, {0x0000FF, 'b'}, {0xFFFF00, 'y'}, {0xFF0000, 'r'},
-      {0x008000, 'g'}, {0x00FF00, 'l'}, {0x808000, 'o'}, {0x800000, 'm'}, {0x808080, 'a'},
-      {0xC0C0C0, 's'}, {-1, ' '}};
-  std::string out;
-  for (int y = t; y < b; ++y) {
-    for (int x = l; x < r; ++x) {
-      const auto it = names.find(canvas.Pixel(x, y));
-      out += it == names.end() ? '?' : it->second;
-    }
-    out += '\n';
-  }
-  return out;
 }
 
 }  // namespace kavenor::test

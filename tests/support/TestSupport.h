@@ -7,10 +7,11 @@
 #include <span>
 #include <string>
 
+#include "core/Canvas.h"
 #include "course/Course.h"
-#include "shell/Canvas.h"
 #include "shell/LessonWindow.h"
 #include "shell/TheoryPane.h"
+#include "tests/core/CanvasAscii.h"
 
 namespace kavenor::test {
 
@@ -76,9 +77,5 @@ long long ShownPixel(const LessonWindow& window, int x, int y);
 // Focus coming back to the open lesson from a dialog of the program, as the
 // window system reports it.
 void FocusBackFromADialog(Course& course, LessonWindow& lesson);
-
-// Pixels of a canvas region as text, one row a line, with a letter a colour
-// (for failure messages).
-std::string Ascii(const Canvas& canvas, int l, int t, int r, int b);
 
 }  // namespace kavenor::test

@@ -16,7 +16,7 @@
 #include <set>
 
 #include "course/Lessons.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "tests/wayland/WaylandMain.h"
 #include "tests/wayland/WaylandSupport.h"
 

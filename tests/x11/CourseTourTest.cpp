@@ -15,7 +15,7 @@
 #include <set>
 
 #include "course/Lessons.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonWindow.h"
 #include "tests/x11/XSupport.h"
 

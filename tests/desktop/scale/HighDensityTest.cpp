@@ -13,10 +13,10 @@
 
 #include "course/Lessons.h"
 #include "course/Steps.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonTimer.h"
 #include "shell/LessonTools.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "shell/TheoryPane.h"
 #include "shell/TowerPicture.h"
 #include "tests/support/TestSupport.h"

@@ -8,6 +8,7 @@
 
 #include "course/Course.h"
 #include "lessons/composition/Cylinder.h"
+#include "shell/CanvasImage.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {
@@ -26,7 +27,7 @@ inline Canvas Drawn(const CylinderScene& scene) {
 // walls to the foot: white above the water, blue down to the sand, yellow
 // down to the inner bottom, the foot's black line there.
 inline QImage Picture(const CylinderScene& scene) {
-  return Drawn(scene).Image().convertToFormat(QImage::Format_RGB32);
+  return CanvasImage(Drawn(scene)).convertToFormat(QImage::Format_RGB32);
 }
 
 inline void ExpectLevels(const Canvas& c, int waterTop, int sandTop, const char* what,

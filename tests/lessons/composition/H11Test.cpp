@@ -4,7 +4,8 @@
 
 #include "lessons/composition/H11.h"
 #include "lessons/composition/Porosity.h"
-#include "shell/Random.h"
+#include "core/Random.h"
+#include "shell/CanvasImage.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {
@@ -279,7 +280,7 @@ TEST(H11Window, EveryRepaintShowsTheNewPackingOfItsModel) {
   // the bottom edge.
   Canvas expected;
   DrawPorosity(expected, lesson.Model());
-  EXPECT_EQ(second.convertToFormat(QImage::Format_RGB32), expected.Image());
+  EXPECT_EQ(second.convertToFormat(QImage::Format_RGB32), CanvasImage(expected));
   EXPECT_EQ(lesson.Model().Grains[0].y, H + 1);
 
   lesson.ReturnButtonClick();

@@ -13,7 +13,7 @@
 #include "lessons/composition/Cylinder.h"
 #include "lessons/composition/H12.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"

@@ -10,7 +10,7 @@
 #include "lessons/composition/Cylinder.h"
 #include "lessons/composition/H13.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/LessonFixture.h"
 

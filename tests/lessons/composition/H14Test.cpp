@@ -8,7 +8,7 @@
 #include "lessons/composition/H14.h"
 #include "lessons/composition/WaterContent.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

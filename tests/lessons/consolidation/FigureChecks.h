@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::checks {

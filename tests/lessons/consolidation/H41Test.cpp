@@ -6,6 +6,7 @@
 
 #include "lessons/consolidation/H41.h"
 #include "lessons/consolidation/Oedometer.h"
+#include "shell/CanvasImage.h"
 #include "shell/RadioGroup.h"
 #include "tests/lessons/consolidation/FigureChecks.h"
 #include "tests/support/LessonFixture.h"
@@ -179,14 +180,14 @@ TEST(FH41Figure, OptionsChooseTheirPicture) {
   for (const Case& c : cases) {
     Canvas canvas;
     DrawOedometerOption(canvas, c.item, W, H);
-    EXPECT_EQ(canvas.Image(), c.expected->Image()) << c.item;
-    EXPECT_EQ(canvas.Font.Name, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(CanvasImage(canvas), CanvasImage(*c.expected)) << c.item;
+    EXPECT_EQ(canvas.Font.Name, "MS Sans Serif");
   }
   // One canvas used for every picture in turn draws each the same as a fresh one.
   Canvas reused;
   for (const Case& c : cases) {
     DrawOedometerOption(reused, c.item, W, H);
-    EXPECT_EQ(reused.Image(), c.expected->Image()) << c.item;
+    EXPECT_EQ(CanvasImage(reused), CanvasImage(*c.expected)) << c.item;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "lessons/consolidation/H41.h"
 #include "lessons/consolidation/H42.h"
 #include "lessons/consolidation/Oedometer.h"
+#include "shell/CanvasImage.h"
 #include "shell/RadioGroup.h"
 #include "tests/lessons/consolidation/FigureChecks.h"
 #include "tests/support/LessonFixture.h"
@@ -59,7 +60,7 @@ TEST(FH42Figure, OptionsChooseTheirPicture) {
   for (const Case& c : cases) {
     Canvas canvas;
     DrawCompressibilityOption(canvas, c.item, W, H);
-    EXPECT_EQ(canvas.Image(), c.expected->Image()) << c.item;
+    EXPECT_EQ(CanvasImage(canvas), CanvasImage(*c.expected)) << c.item;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "lessons/consolidation/Creep.h"
 #include "lessons/consolidation/H43.h"
+#include "shell/CanvasImage.h"
 #include "shell/RadioGroup.h"
 #include "tests/lessons/consolidation/FigureChecks.h"
 #include "tests/support/LessonFixture.h"
@@ -141,8 +142,8 @@ TEST(FH43Figure, OptionsChooseTheirAxis) {
   Canvas reused;
   for (const Case& c : cases) {
     DrawCreepOption(reused, c.item, W, H);
-    EXPECT_EQ(reused.Image(), c.expected->Image()) << c.item;
-    EXPECT_EQ(reused.Font.Name, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(CanvasImage(reused), CanvasImage(*c.expected)) << c.item;
+    EXPECT_EQ(reused.Font.Name, "MS Sans Serif");
   }
 }
 

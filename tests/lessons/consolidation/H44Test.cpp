@@ -5,6 +5,7 @@
 
 #include "lessons/consolidation/H44.h"
 #include "lessons/consolidation/Isochrone.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
@@ -262,13 +263,13 @@ TEST_F(H44Window, EachOpeningRestartsAndEachTickDraws) {
   EXPECT_EQ(lesson.Model().TimeFactor, 0.001);
   Canvas expected;
   DrawIsochrone(expected, lesson.Model(), W, H);
-  EXPECT_EQ(Shown(), expected.Image());
+  EXPECT_EQ(Shown(), CanvasImage(expected));
   EXPECT_EQ(ShownAt(299, 97), clBlue);
 
   for (int i = 0; i < 99; ++i) lesson.Timer()->Fire();
   EXPECT_NEAR(lesson.Model().TimeFactor, 0.1, 1e-12);
   DrawIsochrone(expected, lesson.Model(), W, H);
-  EXPECT_EQ(Shown(), expected.Image());
+  EXPECT_EQ(Shown(), CanvasImage(expected));
 
   // No paint handler: an expose changes neither the state nor the picture.
   const QImage shown = Shown();

@@ -26,10 +26,10 @@
 
 #include "course/Course.h"
 #include "course/Lessons.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonTimer.h"
 #include "shell/LessonTools.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

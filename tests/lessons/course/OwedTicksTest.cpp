@@ -22,7 +22,7 @@
 #include "lessons/foundations/Centrifuge.h"
 #include "lessons/foundations/LimitAnalysis.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

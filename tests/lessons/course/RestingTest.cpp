@@ -3,7 +3,7 @@
 #include "course/Course.h"
 #include "course/Lessons.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

@@ -10,6 +10,7 @@
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H63.h"
 #include "lessons/earthpressure/Rankine.h"
+#include "shell/CanvasImage.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
@@ -211,10 +212,10 @@ TEST_F(H63Window, TwoBitmapsShownOneAreaHeightApart) {
   Canvas soil, mohr;
   DrawRankineSoil(soil, W, H);
   DrawRankineMohr(mohr, W, H);
-  EXPECT_EQ(Window().SoilBitmap().Image(), soil.Image());
-  EXPECT_EQ(Window().MohrBitmap().Image(), mohr.Image());
-  EXPECT_EQ(Region(45, H), soil.Image().convertToFormat(Window().Surface().format()));
-  EXPECT_EQ(Region(240, H), mohr.Image().convertToFormat(Window().Surface().format()));
+  EXPECT_EQ(CanvasImage(Window().SoilBitmap()), CanvasImage(soil));
+  EXPECT_EQ(CanvasImage(Window().MohrBitmap()), CanvasImage(mohr));
+  EXPECT_EQ(Region(45, H), CanvasImage(soil).convertToFormat(Window().Surface().format()));
+  EXPECT_EQ(Region(240, H), CanvasImage(mohr).convertToFormat(Window().Surface().format()));
   // Between them the window's own background: nothing is copied there.
   for (int y = 45 + H; y < 240; ++y) EXPECT_EQ(qAlpha(Window().Surface().pixel(100, y)), 0) << y;
   EXPECT_EQ(qAlpha(Window().Surface().pixel(100, 240 + H)), 0);
@@ -240,8 +241,8 @@ TEST_F(H63Window, CreationDrawsBothPicturesForTheFirstShowing) {
   DrawRankineSoil(soil, W, H);
   DrawRankineMohr(mohr, W, H);
   const QImage& shown = window->Surface();
-  EXPECT_EQ(shown.copy(10, 45, W, H), soil.Image().convertToFormat(shown.format()));
-  EXPECT_EQ(shown.copy(10, 240, W, H), mohr.Image().convertToFormat(shown.format()));
+  EXPECT_EQ(shown.copy(10, 45, W, H), CanvasImage(soil).convertToFormat(shown.format()));
+  EXPECT_EQ(shown.copy(10, 240, W, H), CanvasImage(mohr).convertToFormat(shown.format()));
   window->hide();
 }
 

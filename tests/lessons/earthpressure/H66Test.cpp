@@ -7,6 +7,7 @@
 
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H66.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
@@ -121,7 +122,7 @@ TEST_F(H66Window, SamePictureAtEveryTickActivationAndPaint) {
   Canvas expected;
   DrawSheetPileWall(expected, W, H);
   const QImage first = Window().Surface().copy();
-  EXPECT_EQ(first.copy(10, 45, W, H), expected.Image().convertToFormat(first.format()));
+  EXPECT_EQ(first.copy(10, 45, W, H), CanvasImage(expected).convertToFormat(first.format()));
   for (int i = 1; i <= 8; ++i) {
     Fire(1);
     EXPECT_EQ(Step(), std::min(i, 6));

@@ -9,6 +9,7 @@
 
 #include "lessons/flow/Darcy.h"
 #include "lessons/flow/H31.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
@@ -330,7 +331,7 @@ TEST(H31Figure, NoDropsOnceTheStreamHasDrained) {
   EXPECT_EQ(InkCount(rest, 120, 1, 130, 29), 0) << "above the inflow basin";
   EXPECT_EQ(InkCount(rest, 219, 54, 226, 130), 0) << "under the spout";
   EXPECT_EQ(InkCount(rest, 231, 131, 234, 190), 0) << "outside the vessel";
-  EXPECT_EQ(Drawn(AtFlowTicks(9945 + 2000)).Image(), rest.Image());
+  EXPECT_EQ(CanvasImage(Drawn(AtFlowTicks(9945 + 2000))), CanvasImage(rest));
 }
 
 TEST(H31Figure, ContinuityShowsTwoLayersInSeries) {

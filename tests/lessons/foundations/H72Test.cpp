@@ -10,6 +10,7 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/H72.h"
 #include "lessons/foundations/StripLoad.h"
+#include "shell/CanvasImage.h"
 #include "shell/Fonts.h"
 #include "tests/support/LessonFixture.h"
 
@@ -42,17 +43,17 @@ void ExpectPixels(const Canvas& c, const std::vector<PixelCase>& cases) {
 
 // One label as the canvas writes it: the text in its face at the canvas's
 // default size, on an opaque cell of the brush colour.
-QImage Label(const QString& family, const QString& text, Rgb brush) {
+QImage Label(const std::string& family, const std::string& text, Rgb brush) {
   Canvas c;
   c.SetSize(40, 30);
   c.Brush.Color = brush;
   c.Font.Name = family;
   c.TextOut(0, 0, text);
-  return c.Image().copy(0, 0, c.TextWidth(text), c.TextHeight(text));
+  return CanvasImage(c).copy(0, 0, c.TextWidth(text), c.TextHeight(text));
 }
 
 QImage Cell(const Canvas& c, int x, int y, const QImage& like) {
-  return c.Image().copy(x, y, like.width(), like.height());
+  return CanvasImage(c).copy(x, y, like.width(), like.height());
 }
 
 TEST(H72Figure, LevelsOfTheStandardArea) {
@@ -115,17 +116,17 @@ TEST(H72Figure, SoilSurchargeAndVerticalLoad) {
 
 TEST(H72Figure, LabelsOnWhiteAndOnTheSoil) {
   const Canvas c = Picture(StripLoadDirection::Vertical);
-  const QString sans = QString::fromLatin1(kSansFamily);
-  const QImage q = Label(sans, QStringLiteral("q"), clWhite);
+  const std::string sans = kSansFamily;
+  const QImage q = Label(sans, "q", clWhite);
   EXPECT_EQ(Cell(c, cx - 50, yq - 16, q), q);
   EXPECT_EQ(Cell(c, cx + 50, yq - 16, q), q);
-  const QImage p = Label(sans, QStringLiteral("p"), clWhite);
+  const QImage p = Label(sans, "p", clWhite);
   EXPECT_EQ(Cell(c, cx, yp - 16, p), p);
-  const QImage soilC = Label(sans, QStringLiteral("c"), clYellow);
+  const QImage soilC = Label(sans, "c", clYellow);
   EXPECT_EQ(Cell(c, cx - 50, y0 + 30, soilC), soilC);
   // The gamma is the Symbol face's "g", not a Latin g.
-  const QImage gamma = Label(QString::fromLatin1(kSymbolFamily), QStringLiteral("g"), clYellow);
-  const QImage latin = Label(sans, QStringLiteral("g"), clYellow);
+  const QImage gamma = Label(kSymbolFamily, "g", clYellow);
+  const QImage latin = Label(sans, "g", clYellow);
   EXPECT_EQ(Cell(c, cx - 50, y0 + 50, gamma), gamma);
   EXPECT_NE(Cell(c, cx - 50, y0 + 50, latin), latin);
 }
@@ -136,8 +137,8 @@ TEST(H72Figure, LaterDrawingsStartTheirLabelsInTheSansFace) {
   const Canvas first = Picture(StripLoadDirection::Vertical);
   Canvas again;
   for (int i = 0; i < 3; ++i) DrawStripLoad(again, StripLoadDirection::Vertical, W, H);
-  EXPECT_EQ(again.Font.Name, QString::fromLatin1(kSymbolFamily));
-  EXPECT_EQ(again.Image(), first.Image());
+  EXPECT_EQ(again.Font.Name, kSymbolFamily);
+  EXPECT_EQ(CanvasImage(again), CanvasImage(first));
 }
 
 // The lesson opened from the menu; back to the menu afterwards.

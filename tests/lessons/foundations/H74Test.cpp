@@ -10,7 +10,7 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/ConePenetration.h"
 #include "lessons/foundations/H74.h"
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 #include "shell/LessonTimer.h"
 #include "tests/support/TestSupport.h"
 

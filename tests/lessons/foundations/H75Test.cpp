@@ -11,7 +11,8 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/ConeResistance.h"
 #include "lessons/foundations/H75.h"
-#include "shell/Random.h"
+#include "core/Random.h"
+#include "shell/CanvasImage.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -171,10 +172,10 @@ TEST(H75Figure, LabelsAndDepthScaleWhereTheyBelong) {
   for (const auto& l : labels) {
     Canvas reference;
     reference.SetSize(W, H2);
-    reference.TextOut(0, 0, QString::fromLatin1(l.text));
-    const QString text = QString::fromLatin1(l.text);
-    const QImage cell = reference.Image().copy(0, 0, reference.TextWidth(text), reference.TextHeight(text));
-    EXPECT_EQ(c.Image().copy(l.x, l.y, cell.width(), cell.height()), cell) << l.text;
+    reference.TextOut(0, 0, l.text);
+    const std::string text = l.text;
+    const QImage cell = CanvasImage(reference).copy(0, 0, reference.TextWidth(text), reference.TextHeight(text));
+    EXPECT_EQ(CanvasImage(c).copy(l.x, l.y, cell.width(), cell.height()), cell) << l.text;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/Centrifuge.h"
 #include "lessons/foundations/H76.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
@@ -188,9 +189,9 @@ TEST(H76Figure, HalfATurnAndAFullTurnShowTheSamePicture) {
   // at 0; the end faces, edge-on, are not drawn. 360 and 0 are one picture,
   // shown on two ticks in a row.
   for (const int position : {0, 50, 100}) {
-    const QImage start = Picture(0, position).Image();
-    EXPECT_EQ(Picture(180, position).Image(), start) << position;
-    EXPECT_EQ(Picture(360, position).Image(), start) << position;
+    const QImage start = CanvasImage(Picture(0, position));
+    EXPECT_EQ(CanvasImage(Picture(180, position)), start) << position;
+    EXPECT_EQ(CanvasImage(Picture(360, position)), start) << position;
   }
   const CentrifugeOutline at0 = ProjectCentrifuge(0, 50, W, H);
   const CentrifugeOutline at180 = ProjectCentrifuge(180, 50, W, H);

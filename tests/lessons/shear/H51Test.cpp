@@ -14,9 +14,10 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H51.h"
 #include "lessons/shear/Mohr.h"
+#include "shell/CanvasImage.h"
 #include "shell/Fonts.h"
 #include "shell/LessonTimer.h"
-#include "shell/Primitives.h"
+#include "core/Primitives.h"
 #include "shell/TheoryPane.h"
 #include "tests/support/TestSupport.h"
 
@@ -356,8 +357,8 @@ struct Label {
 void expectLabel(const Canvas& figure, const Label& l) {
   Canvas alone;
   alone.SetSize(40, 24);
-  alone.Font.Name = QString::fromLatin1(l.family);
-  alone.TextOut(0, 0, QString::fromLatin1(l.text));
+  alone.Font.Name = l.family;
+  alone.TextOut(0, 0, l.text);
   int ink = 0;
   for (int y = 0; y < alone.Height(); ++y)
     for (int x = 0; x < alone.Width(); ++x) {
@@ -406,10 +407,10 @@ TEST(H51Figure, SigmaIsGreek) {
   // The label face shows a sigma, not the Latin letter.
   Canvas greek, latin;
   for (Canvas* c : {&greek, &latin}) c->SetSize(20, 20);
-  greek.Font.Name = QString::fromLatin1(kSymbolFamily);
-  greek.TextOut(0, 0, QStringLiteral("s"));
-  latin.TextOut(0, 0, QStringLiteral("s"));
-  EXPECT_NE(greek.Image(), latin.Image());
+  greek.Font.Name = kSymbolFamily;
+  greek.TextOut(0, 0, "s");
+  latin.TextOut(0, 0, "s");
+  EXPECT_NE(CanvasImage(greek), CanvasImage(latin));
   EXPECT_EQ(SymbolText(QStringLiteral("s")), QString(QChar(0x03C3)));
 }
 
@@ -486,7 +487,7 @@ TFH51& mohrWindow() { return dynamic_cast<TFH51&>(test::SharedCourse().Lesson(kM
 QImage shownFigure(const LessonWindow& w) { return w.Surface().copy(10, 45, kW, kH); }
 
 QImage expectedFigure(double angle) {
-  return figureAt(angle).Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return CanvasImage(figureAt(angle)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(H51Window, CreatedWithItsCheckBoxAndAStoppedTimer) {

@@ -8,6 +8,7 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H52.h"
 #include "lessons/shear/Stress.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
@@ -215,12 +216,12 @@ TEST(H52Figure, LabelsAtTheirPlaces) {
 TEST(H52Figure, SamePictureAtEveryDrawing) {
   Canvas c;
   DrawStress(c, kW, kH);
-  const QImage first = c.Image();
+  const QImage first = CanvasImage(c);
   c.Pen.Color = clRed;
   c.Brush.Color = clBlue;
-  c.Font.Name = QString::fromLatin1(kSymbolFamily);
+  c.Font.Name = kSymbolFamily;
   DrawStress(c, kW, kH);
-  EXPECT_EQ(c.Image(), first);
+  EXPECT_EQ(CanvasImage(c), first);
 }
 
 // ----------------------------------------------------------------- pane

@@ -12,6 +12,7 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H53.h"
 #include "lessons/shear/Triaxial.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
@@ -309,10 +310,10 @@ TEST(H53Figure, NothingNewPastTheLastPhase) {
   TriaxialModel m = Opened();
   Clicks(m, 8);
   Ticks(m, 300);
-  const QImage last = Picture(m).Image();
+  const QImage last = CanvasImage(Picture(m));
   Clicks(m, 5);
   Ticks(m, 10);
-  EXPECT_EQ(Picture(m).Image(), last);
+  EXPECT_EQ(CanvasImage(Picture(m)), last);
 }
 
 // ----------------------------------------------------------------- pane

@@ -13,8 +13,9 @@
 #include "lessons/shear/H55.h"
 #include "lessons/shear/Mohr.h"
 #include "lessons/shear/TestCircles.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
-#include "shell/Primitives.h"
+#include "core/Primitives.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
@@ -133,7 +134,7 @@ TEST(H54Figure, OnlyTheAxesRightAfterAnOpening) {
   const Canvas c = Picture(AfterTicks(0), kDrainedTests);
   ASSERT_EQ(c.Width(), kW);
   ASSERT_EQ(c.Height(), kH);
-  EXPECT_EQ(c.Image(), AxesOnly().Image());
+  EXPECT_EQ(CanvasImage(c), CanvasImage(AxesOnly()));
   ExpectPixels(c, {
                       {41, yc, clBlack, "sigma axis from W div 8"},
                       {40, yc, clWhite, "left of the sigma axis"},
@@ -203,8 +204,8 @@ TEST(H54Figure, FailureLinesFromTheirVertexLeftOfTheTauAxis) {
                       {191, 157, clWhite, "lower end left out"},
                   });
   // Once both tests are done the picture no longer changes.
-  EXPECT_EQ(Picture(AfterTicks(25), kDrainedTests).Image(), c.Image());
-  EXPECT_EQ(Picture(AfterTicks(1007), kDrainedTests).Image(), c.Image());
+  EXPECT_EQ(CanvasImage(Picture(AfterTicks(25), kDrainedTests)), CanvasImage(c));
+  EXPECT_EQ(CanvasImage(Picture(AfterTicks(1007), kDrainedTests)), CanvasImage(c));
 }
 
 TEST(H54Pane, LinesAndTheGreekPhi) {

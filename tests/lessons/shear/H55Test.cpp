@@ -10,6 +10,7 @@
 
 #include "course/Course.h"
 #include "lessons/shear/TestCircles.h"
+#include "shell/CanvasImage.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
@@ -96,7 +97,7 @@ TEST(H55Figure, FailureLinesAfterBothTests) {
                       {191, 34, clWhite, "upper end left out"},
                       {191, 142, clWhite, "lower end left out"},
                   });
-  EXPECT_EQ(Picture(333).Image(), c.Image());
+  EXPECT_EQ(CanvasImage(Picture(333)), CanvasImage(c));
 }
 
 TEST(H55Pane, LinesAndTheGreekPhi) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 #include "shell/Fonts.h"
 #include "tests/support/TestSupport.h"
 
@@ -49,10 +49,10 @@ inline void ExpectLabel(const Canvas& figure, const Label& l) {
   Canvas alone;
   alone.SetSize(figure.Width(), figure.Height());
   alone.Brush = CanvasBrush{clWhite, BrushStyle::Solid};
-  alone.Font.Name = QString::fromLatin1(l.greek ? kSymbolFamily : kSansFamily);
-  alone.TextOut(l.x, l.y, QString::fromLatin1(l.letter));
-  alone.Font.Name = QString::fromLatin1(kSansFamily);
-  if (l.index) alone.TextOut(l.ix, l.iy, QString::fromLatin1(l.index));
+  alone.Font.Name = l.greek ? kSymbolFamily : kSansFamily;
+  alone.TextOut(l.x, l.y, l.letter);
+  alone.Font.Name = kSansFamily;
+  if (l.index) alone.TextOut(l.ix, l.iy, l.index);
   int ink = 0;
   for (int y = std::max(0, l.y); y < std::min(figure.Height(), l.y + 24); ++y)
     for (int x = std::max(0, l.x); x < std::min(figure.Width(), l.x + 40); ++x) {

@@ -6,7 +6,7 @@
 
 #include "lessons/stress/EffectiveStress.h"
 #include "lessons/stress/H21.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

@@ -11,8 +11,9 @@
 #include "course/Lessons.h"
 #include "lessons/composition/Cylinder.h"
 #include "lessons/stress/H22.h"
+#include "shell/CanvasImage.h"
 #include "shell/LessonTimer.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/LessonFixture.h"
 
@@ -74,7 +75,7 @@ class FH22Window : public test::LessonWindowTest<TFH22, kLessonNumber> {
     c.Brush.Color = clRed;
     c.FillRect(0, 0, c.Width(), c.Height());
   }
-  QImage Bitmap() { return Window().CanvasBitmap().Image().convertToFormat(QImage::Format_RGB32); }
+  QImage Bitmap() { return CanvasImage(Window().CanvasBitmap()).convertToFormat(QImage::Format_RGB32); }
 };
 
 TEST_F(FH22Window, Creation) {

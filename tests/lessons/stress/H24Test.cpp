@@ -8,6 +8,7 @@
 
 #include "lessons/stress/H24.h"
 #include "lessons/stress/UnderWater.h"
+#include "shell/CanvasImage.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -62,7 +63,7 @@ TEST_F(H24Window, PaintDrawsAndPlacesAndComposesThePane) {
   Canvas expected;
   DrawArchimedes(expected, W, H);
   EXPECT_EQ(Window().Surface().copy(10, 45, W, H).convertToFormat(QImage::Format_RGB32),
-            expected.Image().convertToFormat(QImage::Format_RGB32));
+            CanvasImage(expected).convertToFormat(QImage::Format_RGB32));
 
   const QStringList lines = test::PaneLines(Pane());
   ASSERT_EQ(lines.size(), 7) << lines.join('|').toStdString();

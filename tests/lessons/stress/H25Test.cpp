@@ -7,7 +7,7 @@
 
 #include "lessons/stress/H25.h"
 #include "lessons/stress/UnderWater.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "shell/Random.h"
-#include "shell/Rounding.h"
+#include "core/Random.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 namespace {

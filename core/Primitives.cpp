@@ -1,8 +1,8 @@
-#include "shell/Primitives.h"
+#include "core/Primitives.h"
 
 #include <cmath>
 
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 

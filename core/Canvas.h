@@ -1,6 +1,7 @@
 #pragma once
-// Canvas: the drawing surface every figure paints on, over a QImage with
-// antialiasing off. Its pixel conventions:
+// Canvas: the drawing surface every figure paints on, a bitmap of its own
+// (0xFFRRGGBB pixels, row after row, no padding) with antialiasing off. Its
+// pixel conventions:
 //
 //  - integer coordinates, y downwards; SetSize(w, h) sizes the bitmap (a new
 //    size starts white; the same size keeps the last picture) and puts the
@@ -24,14 +25,16 @@
 //    [t, b-1], corners in either order; its rim is outlined with the pen, its inside filled;
 //  - TextOut(x, y, text): (x, y) is the top left of the text cell, drawn in
 //    the current font on an opaque background of the brush colour (none with
-//    a clear brush); text in the "Symbol" family shows as its Greek letters;
-//  - CopyTo(target, x, y): one block copy of the bitmap (or a rectangle of it)
-//    to (x, y) of the target.
+//    a clear brush); text in the "Symbol" family shows as its Greek letters.
+//    Text is UTF-8; the glyphs are drawn by the face's CanvasText (see
+//    core/CanvasText.h): without one, text paints nothing and measures 0.
 
-#include <QImage>
-#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "shell/Colors.h"
+#include "core/Colors.h"
 
 namespace kavenor {
 
@@ -50,7 +53,7 @@ struct CanvasBrush {
 };
 
 struct CanvasFont {
-  QString Name = QStringLiteral("MS Sans Serif");
+  std::string Name = "MS Sans Serif";
   int Size = 8;  // points
   bool Bold = false;
   bool Italic = false;
@@ -73,8 +76,8 @@ class Canvas {
   void SetSize(int width, int height);
   void SetOrigin(Point origin) { origin_ = origin; }
   Point Origin() const { return origin_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
@@ -90,18 +93,15 @@ class Canvas {
   template <std::size_t N>
   void Polyline(const Point (&points)[N]) { Polyline(points, static_cast<int>(N)); }
 
-  void TextOut(int x, int y, const QString& text);
-  int TextWidth(const QString& text) const;
-  int TextHeight(const QString& text) const;
-
-  // Copies the whole bitmap, or the rectangle [l, r) x [t, b) of it, to
-  // (x, y) of the target image.
-  void CopyTo(QImage& target, int x, int y) const;
-  void CopyTo(QImage& target, int x, int y, int l, int t, int r, int b) const;
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
 
   // 0xRRGGBB of one pixel; -1 outside the bitmap.
   long long Pixel(int x, int y) const;
-  const QImage& Image() const { return image_; }
+  // The bitmap, Width() x Height() pixels of 0xFFRRGGBB from the top left,
+  // row after row; null while the bitmap is empty.
+  const std::uint32_t* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
 
  private:
   static void order(int& l, int& t, int& r, int& b);
@@ -112,7 +112,9 @@ class Canvas {
   void fillSpan(int y, int x0, int x1, Rgb c);  // [x0, x1)
   void strokeLine(int x0, int y0, int x1, int y1);
 
-  QImage image_;
+  std::vector<std::uint32_t> pixels_;
+  int width_ = 0;
+  int height_ = 0;
   Point penPos_;
   Point origin_;
 };

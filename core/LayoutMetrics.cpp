@@ -1,6 +1,6 @@
-#include "shell/LayoutMetrics.h"
+#include "core/LayoutMetrics.h"
 
-#include "shell/Rounding.h"
+#include "core/Rounding.h"
 
 namespace kavenor {
 namespace {

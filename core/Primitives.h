@@ -2,7 +2,7 @@
 // Arrows and plain segments drawn with the canvas's current pen; they change
 // neither pen nor brush.
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

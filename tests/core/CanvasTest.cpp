@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "shell/Canvas.h"
-#include "shell/Fonts.h"
-#include "shell/Primitives.h"
-#include "tests/support/TestSupport.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Canvas.h"
+#include "core/CanvasText.h"
+#include "core/FaceNames.h"
+#include "core/Primitives.h"
+#include "tests/core/CanvasAscii.h"
 
 namespace kavenor {
 namespace {
@@ -165,7 +170,7 @@ TEST_F(CanvasTest, BoxCornersMayComeInEitherOrder) {
   c.Rectangle(7, 8, 2, 3);
   c.Ellipse(4, 0, 0, 5);
   c.FillRect(10, 2, 8, 0);
-  EXPECT_EQ(c.Image(), straight.Image()) << ascii();
+  EXPECT_EQ(test::PixelsOf(c), test::PixelsOf(straight)) << ascii();
 }
 
 TEST_F(CanvasTest, DrawingOutsideTheBitmapIsClipped) {
@@ -179,111 +184,6 @@ TEST_F(CanvasTest, DrawingOutsideTheBitmapIsClipped) {
   EXPECT_EQ(c.Pixel(9, 5), clBlack);
   EXPECT_EQ(c.Pixel(-1, 0), -1);
   EXPECT_EQ(c.Pixel(10, 0), -1);
-}
-
-TEST(CanvasText, IsDrawnOnAnOpaqueBackgroundFromTheTopLeftOfItsCell) {
-  Canvas c;
-  c.SetSize(60, 30);
-  c.Brush.Color = clYellow;
-  c.TextOut(10, 5, QStringLiteral("Ag"));
-  const int w = c.TextWidth(QStringLiteral("Ag")), h = c.TextHeight(QStringLiteral("Ag"));
-  ASSERT_GT(w, 0);
-  EXPECT_GE(h, 11);  // an 8 pt face is 11 pixels on the 96 dpi grid
-  EXPECT_EQ(c.Pixel(10, 5), clYellow);
-  EXPECT_EQ(c.Pixel(10 + w - 1, 5 + h - 1), clYellow);
-  EXPECT_EQ(c.Pixel(9, 5), clWhite);
-  EXPECT_EQ(c.Pixel(10, 5 + h), clWhite);
-  int ink = 0;
-  for (int y = 5; y < 5 + h; ++y)
-    for (int x = 10; x < 10 + w; ++x) ink += c.Pixel(x, y) == clBlack;
-  EXPECT_GT(ink, 10);
-}
-
-TEST(CanvasText, SymbolFaceShowsGreekLetters) {
-  EXPECT_EQ(SymbolText(QStringLiteral("abgdsrtfpq")), QStringLiteral("αβγδσρτφπθ"));
-  EXPECT_EQ(SymbolText(QStringLiteral("JVjvW")), QStringLiteral("ϑςϕϖΩ"));
-  EXPECT_EQ(SymbolText(QString(QChar(214)) + QStringLiteral("@12")), QStringLiteral("√≅12"));
-  Canvas latin, greek;
-  for (Canvas* c : {&latin, &greek}) {
-    c->SetSize(30, 20);
-    c->Font.Name = c == &greek ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif");
-    c->TextOut(2, 2, QStringLiteral("s"));
-  }
-  EXPECT_NE(latin.Image(), greek.Image());
-  EXPECT_EQ(greek.TextWidth(QStringLiteral("s")),
-            QFontMetrics([] {
-              QFont f = Face(QStringLiteral("Symbol"), 8);
-              f.setStyleStrategy(QFont::NoAntialias);
-              return f;
-            }()).horizontalAdvance(QStringLiteral("σ")));
-}
-
-// Labels are placed for the narrow Greek letters of the Symbol face: an index
-// cell starting 6 pixels right of an 8 pt sigma, on an opaque brush, leaves
-// every pixel of the sigma's ink as it was.
-TEST(CanvasText, AnIndexCellSixPixelsRightOfASigmaLeavesItWhole) {
-  Canvas alone, labelled;
-  for (Canvas* c : {&alone, &labelled}) {
-    c->SetSize(30, 24);
-    c->Font.Name = QStringLiteral("Symbol");
-    c->TextOut(4, 2, QStringLiteral("s"));
-  }
-  labelled.Font.Name = QStringLiteral("MS Sans Serif");
-  labelled.TextOut(10, 6, QStringLiteral("3"));
-  int ink = 0;
-  for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 30; ++x)
-      if (alone.Pixel(x, y) == clBlack) {
-        ++ink;
-        EXPECT_EQ(labelled.Pixel(x, y), clBlack) << x << ',' << y;
-      }
-  EXPECT_GT(ink, 5);
-}
-
-// With an origin, drawing calls take the coordinates of a larger surface: each
-// paints the bitmap pixels of the same call without it, shifted by the origin.
-TEST(CanvasOrigin, ShiftsEveryDrawingCallAndSetSizePutsItBack) {
-  const auto draw = [](Canvas& c, int dx, int dy) {
-    c.MoveTo(2 + dx, 3 + dy);
-    c.LineTo(17 + dx, 9 + dy);
-    c.Brush.Color = clYellow;
-    c.Rectangle(4 + dx, 12 + dy, 12 + dx, 18 + dy);
-    c.Polygon({{20 + dx, 2 + dy}, {28 + dx, 10 + dy}, {18 + dx, 14 + dy}});
-    c.Ellipse(2 + dx, 20 + dy, 10 + dx, 27 + dy);
-    c.TextOut(14 + dx, 16 + dy, QStringLiteral("Ag"));
-  };
-  Canvas plain, shifted;
-  plain.SetSize(40, 30);
-  draw(plain, 0, 0);
-  shifted.SetSize(40, 30);
-  shifted.SetOrigin({100, 50});
-  draw(shifted, 100, 50);
-  EXPECT_EQ(shifted.Image(), plain.Image());
-  EXPECT_EQ(shifted.PenPos(), (Point{100 + 20, 50 + 2}));
-
-  shifted.SetSize(40, 30);
-  EXPECT_EQ(shifted.Origin(), (Point{0, 0}));
-}
-
-TEST(CanvasCopy, CopiesTheBitmapOrARectangleOfItInOneBlock) {
-  Canvas c;
-  c.SetSize(4, 3);
-  c.Brush.Color = clBlue;
-  c.FillRect(0, 0, 4, 3);
-  c.Brush.Color = clRed;
-  c.FillRect(1, 1, 2, 2);
-  QImage target(10, 10, QImage::Format_ARGB32_Premultiplied);
-  target.fill(Qt::transparent);
-  c.CopyTo(target, 5, 6);
-  EXPECT_EQ(target.pixel(5, 6) & 0xFFFFFF, clBlue);
-  EXPECT_EQ(target.pixel(6, 7) & 0xFFFFFF, clRed);
-  EXPECT_EQ(target.pixel(8, 8) & 0xFFFFFF, clBlue);
-  EXPECT_EQ(qAlpha(target.pixel(9, 9)), 0);
-  EXPECT_EQ(qAlpha(target.pixel(4, 6)), 0);
-  c.CopyTo(target, 0, 0, 1, 1, 3, 2);
-  EXPECT_EQ(target.pixel(0, 0) & 0xFFFFFF, clRed);
-  EXPECT_EQ(target.pixel(1, 0) & 0xFFFFFF, clBlue);
-  EXPECT_EQ(qAlpha(target.pixel(0, 1)), 0);
 }
 
 TEST(CanvasSize, ANewSizeStartsWhiteAndTheSameSizeKeepsThePicture) {
@@ -350,6 +250,87 @@ TEST(Arrows, AreDrawnWithTheCurrentPenAndLeaveItAsItWas) {
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) black += bare.Pixel(x, y) == clBlack;
   EXPECT_EQ(black, 4 + 5);
+}
+
+// The bitmap is the canvas's own: row after row from the top left, each
+// pixel 0xFFRRGGBB, as faces and tests read it.
+TEST(CanvasPixels, RowAfterRowOpaqueFromTheTopLeft) {
+  Canvas c;
+  EXPECT_EQ(c.Pixels(), nullptr);
+  c.SetSize(3, 2);
+  ASSERT_NE(c.Pixels(), nullptr);
+  EXPECT_EQ(test::PixelsOf(c), std::vector<std::uint32_t>(6, 0xFFFFFFFFu));
+  c.Pen.Color = 0x123456;
+  c.MoveTo(2, 1);
+  c.LineTo(3, 1);
+  c.Brush.Color = clRed;
+  c.FillRect(0, 0, 1, 1);
+  EXPECT_EQ(test::PixelsOf(c), (std::vector<std::uint32_t>{0xFFFF0000u, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                           0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF123456u}));
+  EXPECT_EQ(c.Pixel(2, 1), 0x123456);
+}
+
+TEST(CanvasSize, ABitmapWithoutPixelsHasNoSizeEitherWay) {
+  Canvas c;
+  c.SetSize(0, 5);
+  EXPECT_EQ(c.Width(), 0);
+  EXPECT_EQ(c.Height(), 0);
+  EXPECT_EQ(c.Pixels(), nullptr);
+  c.SetSize(4, 0);
+  EXPECT_EQ(c.Height(), 0);
+  c.SetSize(2, 2);
+  EXPECT_EQ(c.Pixel(1, 1), clWhite);
+}
+
+// What the canvas hands its text: the bitmap, the cell's place on it with
+// the origin taken off, the font, the brush and the text as given.
+struct RecordedText final : CanvasText {
+  void Draw(std::uint32_t* pixels, int width, int height, int x, int y, const CanvasFont& font,
+            const CanvasBrush& brush, const std::string& text) override {
+    ++draws;
+    at = {x, y};
+    size = {width, height};
+    family = font.Name;
+    brushColor = brush.Color;
+    shown = text;
+    pixels[y * width + x] = 0xFF0000FFu;
+  }
+  int Width(const CanvasFont& font, const std::string& text) override {
+    return static_cast<int>(text.size()) * font.Size;
+  }
+  int Height(const CanvasFont& font, const std::string&) override { return font.Size + 3; }
+  int draws = 0;
+  Point at, size;
+  std::string family, shown;
+  Rgb brushColor = 0;
+};
+
+TEST(CanvasText, GoesToTheFacesTextWithTheOriginTakenOff) {
+  Canvas c;
+  c.SetSize(20, 10);
+  c.TextOut(1, 1, "no face yet");
+  EXPECT_EQ(c.TextWidth("abc"), 0);
+  EXPECT_EQ(c.TextHeight("abc"), 0);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(c.Pixel(x, y), clWhite);
+
+  RecordedText recorded;
+  SetCanvasText(&recorded);
+  c.SetOrigin({100, 50});
+  c.Font.Name = kSymbolFamily;
+  c.Brush.Color = clYellow;
+  c.TextOut(103, 52, "s\xC3\x96");  // sigma and the radical sign, as UTF-8
+  c.TextOut(103, 52, "");             // nothing to draw
+  EXPECT_EQ(c.TextWidth("ab"), 2 * 8);
+  EXPECT_EQ(c.TextHeight("ab"), 11);
+  SetCanvasText(nullptr);
+  EXPECT_EQ(recorded.draws, 1);
+  EXPECT_EQ(recorded.at, (Point{3, 2}));
+  EXPECT_EQ(recorded.size, (Point{20, 10}));
+  EXPECT_EQ(recorded.family, "Symbol");
+  EXPECT_EQ(recorded.brushColor, clYellow);
+  EXPECT_EQ(recorded.shown, "s\xC3\x96");
+  EXPECT_EQ(c.Pixel(3, 2), clBlue);
 }
 
 }  // namespace

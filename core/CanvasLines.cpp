@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 

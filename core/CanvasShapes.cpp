@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 namespace kavenor {
 
