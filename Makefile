@@ -2,6 +2,7 @@
 # checks: make check-sanitize, make fuzz, make soak.
 BUILD    ?= build
 SANITIZE ?= build-sanitize
+WASM     ?= build-wasm
 JOBS     ?= $(shell nproc)
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
@@ -13,7 +14,7 @@ export ASAN_OPTIONS  := detect_leaks=1:strict_init_order=1:detect_stack_use_afte
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test bench clean install package check-sanitize sanitize-build fuzz soak
+.PHONY: all deps configure build run test bench clean install package check-sanitize sanitize-build fuzz soak wasm
 
 all: build
 
@@ -31,7 +32,16 @@ build: deps configure
 run: build
 	$(BUILD)/kavenor
 
-test: build
+# The core and its tests compiled to WebAssembly with emscripten; the suite
+# runs those tests under node (CTest label wasm). This emscripten finds its
+# node modules only where Debian's node keeps them.
+$(WASM)/build.ninja: | deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WASM) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+wasm: deps $(WASM)/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WASM) -j $(JOBS)
+
+test: build wasm
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -56,7 +66,7 @@ sanitize-build: deps $(SANITIZE)/build.ninja
 
 # The whole suite in the sanitizer build: unit, lesson, tool, fuzz, X11 and
 # smoke runs.
-check-sanitize: sanitize-build
+check-sanitize: sanitize-build wasm
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The long fuzz: a million events in process in the sanitizer build, then the
@@ -76,4 +86,4 @@ soak: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/kavenor-soak --hidden-hours 24 --shown-hours 1
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(WASM)

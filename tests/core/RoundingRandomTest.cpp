@@ -59,5 +59,15 @@ TEST(RandomGenerator, TwoReseedsInARowGiveDifferentSequences) {
   EXPECT_EQ(draws(50, 1000), a);
 }
 
+// A seed gives the same numbers on every machine and in every build (the
+// browser's too), so a seeded picture is the same wherever it is drawn.
+TEST(RandomGenerator, ASeedGivesTheSameNumbersInEveryBuild) {
+  SeedRandom(7);
+  EXPECT_EQ(draws(6, 1000), (std::vector<int>{389, 16, 900, 582, 452, 249}));
+  EXPECT_EQ(Random(), 0.46795300422287345);
+  Randomize();
+  EXPECT_EQ(Random(1 << 30), 774713509);
+}
+
 }  // namespace
 }  // namespace kavenor
