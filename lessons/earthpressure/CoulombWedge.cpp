@@ -1,24 +1,16 @@
 #include "lessons/earthpressure/CoulombWedge.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/Colors.h"
+#include "core/Counting.h"
 #include "core/Rounding.h"
 
 namespace kavenor {
 
-bool CoulombModel::Advance(std::uint64_t ticks) {
-  if (AtRest() || ticks == 0) return false;
-  k = static_cast<int>(std::min<std::uint64_t>(k + ticks, kLastStep));
-  return true;
-}
+bool CoulombModel::Advance(std::uint64_t ticks) { return CountUpTo(k, kLastStep, ticks); }
 
-bool CoulombModel::Tick() {
-  if (k >= kLastStep) return false;
-  ++k;
-  return true;
-}
+bool CoulombModel::Tick() { return CountUpTo(k, kLastStep, 1); }
 
 namespace {
 

@@ -1,22 +1,13 @@
 #include "lessons/earthpressure/SheetPile.h"
 
-#include <algorithm>
-
 #include "core/Colors.h"
+#include "core/Counting.h"
 
 namespace kavenor {
 
-bool SheetPileModel::Advance(std::uint64_t ticks) {
-  if (AtRest() || ticks == 0) return false;
-  k = static_cast<int>(std::min<std::uint64_t>(k + ticks, kLastStep));
-  return true;
-}
+bool SheetPileModel::Advance(std::uint64_t ticks) { return CountUpTo(k, kLastStep, ticks); }
 
-bool SheetPileModel::Tick() {
-  if (k >= kLastStep) return false;
-  ++k;
-  return true;
-}
+bool SheetPileModel::Tick() { return CountUpTo(k, kLastStep, 1); }
 
 SheetPileGeometry ComputeSheetPile(int W, int H) {
   SheetPileGeometry g;

@@ -1,24 +1,16 @@
 #include "lessons/foundations/LimitAnalysis.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/Colors.h"
+#include "core/Counting.h"
 #include "core/Primitives.h"
 
 namespace kavenor {
 
-bool LimitAnalysisModel::Advance(std::uint64_t ticks) {
-  if (AtRest() || ticks == 0) return false;
-  n = static_cast<int>(std::min<std::uint64_t>(n + ticks, kFullLoad));
-  return true;
-}
+bool LimitAnalysisModel::Advance(std::uint64_t ticks) { return CountUpTo(n, kFullLoad, ticks); }
 
-bool LimitAnalysisModel::Tick() {
-  if (n >= kFullLoad) return false;
-  ++n;
-  return true;
-}
+bool LimitAnalysisModel::Tick() { return CountUpTo(n, kFullLoad, 1); }
 
 LimitAnalysisLevels LimitAnalysisGeometry(int W, int H, int n) {
   LimitAnalysisLevels g;
