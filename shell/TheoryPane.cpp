@@ -5,21 +5,19 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 #include "shell/Fonts.h"
 
 namespace kavenor {
 namespace {
 
-const QString kBreak = QStringLiteral("\r\n");
-
 // The family and size the lesson asked for travel with each character, beside
 // the installed face that shows it.
 constexpr int kLogicalFamily = QTextFormat::UserProperty + 1;
 constexpr int kLogicalSize = QTextFormat::UserProperty + 2;
 // The character the lesson wrote, where the face shows another one (a Latin
-// letter in the Symbol face shows as Greek). Restyling starts from it, so a
-// letter always shows what its last face makes of it.
+// letter in the Symbol face shows as Greek).
 constexpr int kWrittenChar = QTextFormat::UserProperty + 3;
 
 void setFace(QTextCharFormat& format, const QString& family, int points) {
@@ -42,6 +40,21 @@ const QTextCharFormat& defaultFormat() {
   return format;
 }
 
+// The format of a character in `style` that shows another letter than the
+// one written (`written`), or shows what was written (0). Its properties come
+// in the order of the default format's, the written letter last.
+QTextCharFormat formatOf(const CharStyle& style, char16_t written) {
+  QTextCharFormat f = defaultFormat();
+  if (style.family != kSansFamily || style.size != 8)
+    setFace(f, QString::fromStdString(style.family), style.size);
+  if (style.italic) f.setFontItalic(true);
+  if (style.underline) f.setFontUnderline(true);
+  if (written) f.setProperty(kWrittenChar, QVariant::fromValue(written));
+  return f;
+}
+
+const CharStyle kPlain{kSansFamily, 8, false, false};
+
 QString familyOf(const QTextCharFormat& f) {
   const QVariant logical = f.property(kLogicalFamily);
   return logical.isValid() ? logical.toString() : f.fontFamilies().toStringList().value(0);
@@ -52,156 +65,230 @@ int sizeOf(const QTextCharFormat& f) {
   return logical.isValid() ? logical.toInt() : static_cast<int>(f.fontPointSize());
 }
 
-// Restyles one character format; returns whether the face is Symbol.
-bool applyStyle(QTextCharFormat& f, PaneStyle style) {
-  switch (style) {
-    case PaneStyle::Greek: setFace(f, QString::fromLatin1(kSymbolFamily), 10); return true;
-    case PaneStyle::Index: setFace(f, QString::fromLatin1(kGaramondFamily), 8); return false;
-    case PaneStyle::SmallGreekIndex: setFace(f, QString::fromLatin1(kSymbolFamily), 6); return true;
-    case PaneStyle::SymbolFace: setFace(f, QString::fromLatin1(kSymbolFamily), sizeOf(f)); return true;
-    case PaneStyle::GaramondFace: setFace(f, QString::fromLatin1(kGaramondFamily), sizeOf(f)); return false;
-    case PaneStyle::Emphasis:
-      f.setFontItalic(true);
-      f.setFontUnderline(true);
-      return IsSymbolFamily(familyOf(f));
-  }
-  return false;
+QString fromUtf16(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// A font set on the pane, as the TheoryText names it: by the family name the
+// program gives the installed face, and in points.
+PaneFont paneFontOf(const QFont& font) {
+  std::string family = font.family().toStdString();
+  for (const char* name : {kSansFamily, kGaramondFamily, kSymbolFamily})
+    if (font.family() == RealFamily(QString::fromLatin1(name))) family = name;
+  const int points = font.pixelSize() > 0
+                         ? static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0))
+                         : font.pointSize();
+  return {family, points, font.bold()};
 }
 
 }  // namespace
 
-TheoryPane::TheoryPane(QWidget* parent) : QTextEdit(parent) {
+TheoryPane::TheoryPane(QWidget* parent, TheoryText* text)
+    : QTextEdit(parent),
+      own_(text ? nullptr : std::make_unique<TheoryText>()),
+      text_(text ? text : own_.get()),
+      font_(TheoryText().Font()) {
   setObjectName(QStringLiteral("RichEdit"));
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::WidgetWidth);
-  ResetPaneStyle();
+  resetDocument();
+  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (!showing_ && (removed || added)) readerEdited_ = true;
+  });
+  text_->OnChanged([this] { follow(); });
+  // A text composed before shows as it stands.
+  applyFont();
+  text_->TakeChange();
+  showChange({0, static_cast<int>(text_->Text().size())});
+  if (!text_->Composing()) {
+    closeEdit();
+    compositions_ = text_->Compositions();
+    if (!text_->Text().empty()) placeCaret();
+  }
 }
 
-void TheoryPane::ResetPaneStyle() {
-  EndComposition();
-  composed_.clear();
-  countedUpTo_ = countedBreaks_ = 0;
+TheoryPane::~TheoryPane() { text_->OnChanged(nullptr); }
+
+void TheoryPane::resetDocument() {
   clear();
   document()->setDefaultFont(Face(QString::fromLatin1(kSansFamily), 8));
   setCurrentCharFormat(defaultFormat());
 }
 
-void TheoryPane::beginComposition() {
-  if (composing_) return;
-  composition_ = QTextCursor(document());
-  composition_.beginEditBlock();
-  composing_ = true;
+void TheoryPane::openEdit() {
+  if (editing_) return;
+  edit_ = QTextCursor(document());
+  edit_.beginEditBlock();
+  editing_ = true;
 }
 
-void TheoryPane::EndComposition() {
-  if (!composing_) return;
-  composing_ = false;
-  composition_.endEditBlock();
-  composition_ = QTextCursor();
+void TheoryPane::closeEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  showing_ = true;
+  edit_.endEditBlock();
+  showing_ = false;
+  edit_ = QTextCursor();
   document()->clearUndoRedoStacks();
+}
+
+void TheoryPane::catchUp() {
+  showChange(text_->TakeChange());
+  // A composition on a shown pane ends when the handler that makes it has
+  // finished, so that it shows.
+  if (text_->Composing() && isVisible() && !endPosted_) {
+    endPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          endPosted_ = false;
+          text_->EndComposition();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void TheoryPane::showChange(TheoryText::Change change) {
+  const std::u16string& text = text_->Text();
+  const std::vector<CharStyle>& styles = text_->Styles();
+  const int size = static_cast<int>(text.size());
+  int from = change.from;
+  const int to = change.to;
+  // The document's characters from `from` up to `oldEnd` are replaced.
+  int oldEnd = shown_ - (size - to);
+  if (from == to && oldEnd == from) return;
+  showing_ = true;
+  int at = from;
+  if (from == 0 && !editing_) {
+    // All anew, as a new document.
+    resetDocument();
+    readerEdited_ = false;
+    oldEnd = 0;
+  } else if (readerEdited_ && from >= shown_) {
+    // Appended after what the reader typed.
+    at = oldEnd = static_cast<int>(document()->characterCount()) - 1;
+  } else if (readerEdited_) {
+    from = at = 0;
+    oldEnd = static_cast<int>(document()->characterCount()) - 1;
+    readerEdited_ = false;
+  }
+  openEdit();
+  QTextCursor cursor(document());
+  cursor.setPosition(at);
+  if (oldEnd > at) {
+    cursor.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  // One insertion a run of one format; line breaks are in the default one.
+  const std::u16string& written = text_->Written();
+  for (int pos = from; pos < to;) {
+    const CharStyle& style = styles[pos];
+    const char16_t letter = written[pos] != text[pos] ? written[pos] : 0;
+    int end = pos + 1;
+    while (end < to && styles[end] == style &&
+           (written[end] != text[end] ? written[end] : 0) == letter)
+      ++end;
+    const std::u16string_view run = std::u16string_view(text).substr(pos, end - pos);
+    if (!letter && style == kPlain)
+      cursor.insertText(fromUtf16(run), defaultFormat());
+    else
+      cursor.insertText(fromUtf16(run), formatOf(style, letter));
+    pos = end;
+  }
+  shown_ = size;
+  showing_ = false;
+}
+
+void TheoryPane::placeCaret() {
   QTextCursor cursor = textCursor();
-  cursor.movePosition(QTextCursor::End);
-  setTextCursor(cursor);
+  if (text_->CaretHome()) {
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+  } else {
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+  }
+}
+
+void TheoryPane::applyFont() {
+  const PaneFont& font = text_->Font();
+  if (font == font_) return;
+  font_ = font;
+  const QFont face = Face(QString::fromStdString(font.family), font.size, font.bold);
+  const QFont now = this->font();
+  if (now.family() == face.family() && now.pixelSize() == face.pixelSize() &&
+      now.bold() == face.bold())
+    return;
+  settingFont_ = true;
+  setFont(face);
+  settingFont_ = false;
+}
+
+void TheoryPane::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() != QEvent::FontChange || settingFont_ || !testAttribute(Qt::WA_SetFont))
+    return;
+  font_ = paneFontOf(font());
+  text_->SetFont(font_);
+}
+
+void TheoryPane::follow() {
+  applyFont();
+  showChange(text_->TakeChange());
+  if (!text_->Composing()) closeEdit();
+  if (text_->Compositions() != compositions_) {
+    compositions_ = text_->Compositions();
+    placeCaret();
+  }
 }
 
 void TheoryPane::showEvent(QShowEvent* event) {
-  EndComposition();
+  text_->EndComposition();
   QTextEdit::showEvent(event);
 }
 
-void TheoryPane::appendRaw(const QString& text) {
-  beginComposition();
-  QTextCursor cursor(document());
-  cursor.movePosition(QTextCursor::End);
-  const QTextCharFormat& format = defaultFormat();
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype to = text.indexOf(kBreak, from);
-    const QStringView line = QStringView(text).mid(from, to < 0 ? -1 : to - from);
-    if (!line.isEmpty()) cursor.insertText(line.toString(), format);
-    if (to < 0) break;
-    cursor.insertBlock(QTextBlockFormat(), format);
-    from = to + kBreak.size();
-  }
-  composed_ += text;
+void TheoryPane::ResetPaneStyle() {
+  text_->ResetPaneStyle();
+  catchUp();
 }
 
 void TheoryPane::SetHeading(const QString& text) {
-  EndComposition();
-  composed_.clear();
-  countedUpTo_ = countedBreaks_ = 0;
-  clear();
-  appendRaw(text);
+  text_->SetHeading(text.toStdString());
+  catchUp();
 }
 
 void TheoryPane::AppendLine(const QString& text) {
-  if (composed_.isEmpty() || composed_.endsWith(kBreak))
-    appendRaw(text + kBreak);
-  else
-    appendRaw(kBreak + text);
+  text_->AppendLine(text.toStdString());
+  catchUp();
 }
 
-void TheoryPane::AppendPiece(const QString& text) { appendRaw(text); }
+void TheoryPane::AppendPiece(const QString& text) {
+  text_->AppendPiece(text.toStdString());
+  catchUp();
+}
 
-void TheoryPane::EndLine(const QString& text) { appendRaw(text + kBreak); }
-
-int TheoryPane::documentPosition(int mark) const {
-  // Marks mostly come in order, so the breaks are counted on from the last
-  // mark asked for (the composed text only grows between two clears). A
-  // break that straddles that mark was not counted yet, so the count goes on
-  // from the character before it.
-  if (mark < countedUpTo_) countedUpTo_ = countedBreaks_ = 0;
-  const int from = std::max(0, countedUpTo_ - 1);
-  countedBreaks_ += static_cast<int>(QStringView(composed_).mid(from, mark - from).count(kBreak));
-  countedUpTo_ = mark;
-  return mark - countedBreaks_;
+void TheoryPane::EndLine(const QString& text) {
+  text_->EndLine(text.toStdString());
+  catchUp();
 }
 
 void TheoryPane::StyleRun(int mark, int length, PaneStyle style) {
-  if (mark < 0 || length <= 0 || mark >= composed_.size()) return;
-  const int end = std::min<int>(mark + length, static_cast<int>(composed_.size()));
-  const int from = documentPosition(mark), to = documentPosition(end);
-  beginComposition();
-  QTextCursor cursor(document());
-  for (int pos = from; pos < to; ++pos) {
-    cursor.setPosition(pos);
-    cursor.setPosition(pos + 1, QTextCursor::KeepAnchor);
-    const QString shown = cursor.selectedText();
-    if (shown.size() != 1 || shown[0] == QChar::ParagraphSeparator) continue;
-    QTextCharFormat format = cursor.charFormat();
-    // charFormat() reports the character before the cursor: the one selected.
-    const QVariant written = format.property(kWrittenChar);
-    const QChar source = written.isValid() ? QChar(written.value<char16_t>()) : shown[0];
-    const bool symbol = applyStyle(format, style);
-    const QChar face = symbol ? SymbolChar(source) : source;
-    if (face != source)
-      format.setProperty(kWrittenChar, QVariant::fromValue(source.unicode()));
-    else
-      format.clearProperty(kWrittenChar);
-    // A character that keeps what it shows only takes its new format.
-    if (face == shown[0])
-      cursor.setCharFormat(format);
-    else
-      cursor.insertText(QString(face), format);
-  }
+  text_->StyleRun(mark, length, style);
+  catchUp();
 }
 
 void TheoryPane::AppendPieces(std::initializer_list<Piece> pieces) {
-  for (const Piece& piece : pieces) {
-    const int mark = TakeMark();
-    AppendPiece(piece.text);
-    if (piece.style) StyleRun(mark, piece.count, *piece.style);
-  }
+  text_->AppendPieces(pieces);
+  catchUp();
 }
 
-void TheoryPane::HomeCaret() {
-  EndComposition();
-  QTextCursor cursor = textCursor();
-  cursor.setPosition(0);
-  setTextCursor(cursor);
-  verticalScrollBar()->setValue(0);
-  horizontalScrollBar()->setValue(0);
-}
+void TheoryPane::HomeCaret() { text_->HomeCaret(); }
+
+void TheoryPane::EndComposition() { text_->EndComposition(); }
+
+QString TheoryPane::ComposedText() const { return fromUtf16(text_->ComposedText()); }
 
 QList<TheoryPane::Run> TheoryPane::Runs() const {
   QList<Run> runs;

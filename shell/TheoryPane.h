@@ -1,77 +1,57 @@
 #pragma once
-// TheoryPane: the rich-text summary of theory beside each figure.
+// TheoryPane: the face of the theory text beside each figure. The text and
+// its composition live in a TheoryText (core/TheoryText.h); the pane shows
+// it in a QTextEdit and keeps the composing operations of the lessons as
+// forwards to it.
 //
-// A lesson composes its text once with these operations: ResetPaneStyle, then
-// the lines top to bottom (SetHeading, AppendLine, AppendPiece, EndLine),
-// taking marks where a later character needs a style, then StyleRun for each
-// styled run, then HomeCaret. A mark is a position in the composed text in
-// which every line break counts as two characters (CR LF); StyleRun converts
-// it to the position in the document. Greek runs show their Latin letters as
-// the Greek letters of the Symbol face; each character keeps the letter the
-// lesson wrote, so restyling it to another face shows that letter again, and
-// styling it Symbol twice maps it once.
+// What is composed through the pane is in its document at once, as one edit
+// that is laid out once, when the composition ends (at HomeCaret, when the
+// window that composes it has finished its handler, or at the latest when the
+// pane is shown), and is not in the pane's undo history, so undo takes back
+// only what the reader typed. A composition made on the TheoryText itself is
+// shown when it ends, in one edit of the same kind.
 //
-// A composition is one edit of the pane's document: it is laid out once, when
-// it ends (at HomeCaret, or when the window that composes it has finished its
-// handler, or at the latest when the pane is shown), and it is not in the
-// pane's undo history, so undo takes back only what the reader typed.
-//
-// The pane stays editable: typing into it changes only what it shows.
+// The pane stays editable: typing into it changes only what it shows, not the
+// TheoryText.
 
 #include <QList>
 #include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cstdint>
 #include <initializer_list>
-#include <optional>
+#include <memory>
+
+#include "core/TheoryText.h"
 
 namespace kavenor {
-
-enum class PaneStyle {
-  Greek,            // "Symbol" 10 pt
-  Index,            // "Garamond" 8 pt
-  SmallGreekIndex,  // "Symbol" 6 pt
-  SymbolFace,       // typeface "Symbol" only; the size stays
-  GaramondFace,     // typeface "Garamond" only; the size stays
-  Emphasis,         // italic and underlined; typeface and size stay
-};
-
-// One piece of a line; a styled piece gives its first `count` characters the
-// style (the mark is taken just before the piece).
-struct Piece {
-  Piece(const char* text) : text(QString::fromUtf8(text)) {}
-  Piece(const QString& text) : text(text) {}
-  Piece(const char* text, PaneStyle style, int count = 1)
-      : text(QString::fromUtf8(text)), style(style), count(count) {}
-  QString text;
-  std::optional<PaneStyle> style;
-  int count = 1;
-};
 
 class TheoryPane : public QTextEdit {
   Q_OBJECT
 
  public:
-  explicit TheoryPane(QWidget* parent = nullptr);
+  // Shows `text` (not owned; it outlives the pane), or a text of its own.
+  explicit TheoryPane(QWidget* parent = nullptr, TheoryText* text = nullptr);
+  ~TheoryPane() override;
 
+  TheoryText* Text() const { return text_; }
+
+  // The composition, forwarded to the TheoryText (see there).
   void ResetPaneStyle();
   void SetHeading(const QString& text);
   void AppendLine(const QString& text);
   void AppendPiece(const QString& text);
   void EndLine(const QString& text);
-  int TakeMark() const { return static_cast<int>(composed_.size()); }
+  int TakeMark() const { return text_->TakeMark(); }
   void StyleRun(int mark, int length, PaneStyle style);
   void HomeCaret();
   // Ends the composition under way, if any: the text is laid out and the
   // caret stands after the last character appended.
   void EndComposition();
-
-  // AppendPiece for each piece, with StyleRun at the mark before each styled
-  // one; the result is the same as taking the marks and styling afterwards.
   void AppendPieces(std::initializer_list<Piece> pieces);
 
   // The composed text, line breaks as CR LF (the space marks count in).
-  const QString& ComposedText() const { return composed_; }
+  QString ComposedText() const;
 
   struct Run {
     int start = 0;  // in toPlainText(), where a line break is one character
@@ -82,27 +62,43 @@ class TheoryPane : public QTextEdit {
     bool underline = false;
     friend bool operator==(const Run&, const Run&) = default;
   };
-  // The text's runs of equal style, as displayed, in order.
+  // The document's runs of equal style, as displayed, in order.
   QList<Run> Runs() const;
 
  protected:
   // Pasting or dropping inserts nothing when there is no data to insert.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // A font set on the pane is the TheoryText's font.
+  void changeEvent(QEvent* event) override;
 
  private:
-  void appendRaw(const QString& text);
-  int documentPosition(int mark) const;
-  void beginComposition();
-
   void showEvent(QShowEvent* event) override;
 
-  QString composed_;
-  // How many line breaks lie wholly before composed_[countedUpTo_].
-  mutable int countedUpTo_ = 0;
-  mutable int countedBreaks_ = 0;
-  QTextCursor composition_;  // holds the open edit block
-  bool composing_ = false;
+  // Told by the TheoryText: its composition ended, or its font changed.
+  void follow();
+  // Brings the document up to the TheoryText.
+  void catchUp();
+  void showChange(TheoryText::Change change);
+  // The document as a new one: empty, in the default face.
+  void resetDocument();
+  void openEdit();
+  void closeEdit();
+  void placeCaret();
+  void applyFont();
+
+  std::unique_ptr<TheoryText> own_;
+  TheoryText* text_ = nullptr;
+  QTextCursor edit_;  // holds the open edit block of a composition
+  bool editing_ = false;
+  int shown_ = 0;  // the TheoryText's characters the document shows
+  // The reader changed the document: its positions are no longer the text's.
+  bool readerEdited_ = false;
+  bool showing_ = false;
+  bool settingFont_ = false;
+  bool endPosted_ = false;
+  std::uint64_t compositions_ = 0;
+  PaneFont font_;
 };
 
 }  // namespace kavenor

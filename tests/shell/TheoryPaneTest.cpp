@@ -4,7 +4,13 @@
 #include <QClipboard>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <functional>
+#include <utility>
 #include <vector>
+
+#include "shell/Fonts.h"
 
 #include "shell/TheoryPane.h"
 #include "tests/support/TestSupport.h"
@@ -22,115 +28,6 @@ class PaneTest : public ::testing::Test {
   TheoryPane pane;
 };
 
-TEST_F(PaneTest, PorosityLineDressesItsTwoIndexLetters) {
-  pane.ResetPaneStyle();
-  pane.SetHeading("Porosity and Volumetric Weight.");
-  pane.AppendLine("");
-  pane.AppendPiece("Porosity : n=V");
-  const int m1 = pane.TakeMark();
-  pane.AppendPiece("p/V");
-  const int m2 = pane.TakeMark();
-  pane.EndLine("t.");
-  pane.StyleRun(m1, 1, PaneStyle::Index);
-  pane.StyleRun(m2, 1, PaneStyle::Index);
-  pane.HomeCaret();
-
-  // Marks count each line break as two characters.
-  EXPECT_EQ(m1, 31 + 2 + 14);
-  EXPECT_EQ(PaneLines(pane)[1], "Porosity : n=Vp/Vt.");
-  EXPECT_EQ(Dressing(pane, 1), "14:p:Garamond:8 17:t:Garamond:8");
-  EXPECT_EQ(Dressing(pane, 0), "");
-}
-
-TEST_F(PaneTest, GreekLetterFollowedByAnIndexLetterMakesTwoRuns) {
-  pane.ResetPaneStyle();
-  pane.AppendPieces({"Mass density of water : ", {"r", PaneStyle::Greek},
-                     {"w=1000 kg/m³.", PaneStyle::Index}});
-  pane.EndLine("");
-  EXPECT_EQ(PaneLines(pane)[0], "Mass density of water : ρw=1000 kg/m³.");
-  EXPECT_EQ(Dressing(pane, 0), "24:ρ:Symbol:10 25:w:Garamond:8");
-  // ³ stays in the default face.
-  EXPECT_EQ(StyleAt(pane, 0, 36).family, "MS Sans Serif");
-  const QList<TheoryPane::Run> runs = pane.Runs();
-  ASSERT_GE(runs.size(), 4);
-  EXPECT_EQ(runs[1], (TheoryPane::Run{24, 1, "Symbol", 10, false, false}));
-  EXPECT_EQ(runs[2], (TheoryPane::Run{25, 1, "Garamond", 8, false, false}));
-}
-
-TEST_F(PaneTest, AppendLineEndsANonEmptyLineAndTwoEmptyCallsLeaveOneEmptyLine) {
-  pane.ResetPaneStyle();
-  pane.SetHeading("Heading");
-  pane.AppendLine("");
-  EXPECT_EQ(pane.ComposedText(), "Heading\r\n");
-  pane.AppendLine("");
-  EXPECT_EQ(pane.ComposedText(), "Heading\r\n\r\n");
-  pane.AppendPiece("open");
-  pane.AppendLine("next");
-  EXPECT_EQ(pane.ComposedText(), "Heading\r\n\r\nopen\r\nnext");
-  EXPECT_EQ(PaneLines(pane), QStringList({"Heading", "", "open", "next"}));
-  pane.SetHeading("Again");
-  EXPECT_EQ(pane.ComposedText(), "Again");
-  EXPECT_EQ(pane.toPlainText(), "Again");
-}
-
-TEST_F(PaneTest, StylesChangeOnlyWhatTheySay) {
-  pane.ResetPaneStyle();
-  pane.AppendPieces({"x", {"abc", PaneStyle::SmallGreekIndex, 2}, {"def", PaneStyle::SymbolFace},
-                     {"ghi", PaneStyle::GaramondFace, 3}, {"active", PaneStyle::Emphasis, 6}});
-  EXPECT_EQ(PaneLines(pane)[0], "xαβcδefghiactive");
-  const QString line = PaneLines(pane)[0];
-  struct Case {
-    int column;
-    const char* family;
-    int size;
-    bool emphasis;
-  };
-  const Case cases[] = {{0, "MS Sans Serif", 8, false}, {1, "Symbol", 6, false},
-                        {2, "Symbol", 6, false},        {3, "MS Sans Serif", 8, false},
-                        {4, "Symbol", 8, false},        {7, "Garamond", 8, false},
-                        {9, "Garamond", 8, false},      {10, "MS Sans Serif", 8, true},
-                        {15, "MS Sans Serif", 8, true}};
-  for (const Case& c : cases) {
-    const test::CharStyle s = StyleAt(pane, 0, c.column);
-    EXPECT_EQ(s.family, c.family) << c.column;
-    EXPECT_EQ(s.size, c.size) << c.column;
-    EXPECT_EQ(s.italic && s.underline, c.emphasis) << c.column;
-  }
-  // A typeface-only run keeps a size given before.
-  pane.ResetPaneStyle();
-  pane.AppendPieces({{"g", PaneStyle::Greek}});
-  pane.StyleRun(0, 1, PaneStyle::GaramondFace);
-  EXPECT_EQ(StyleAt(pane, 0, 0).size, 10);
-}
-
-// Whatever styles a letter went through, it shows what its last face makes of
-// the letter the lesson wrote.
-TEST_F(PaneTest, ALetterShowsWhatItsLastFaceShows) {
-  struct Case {
-    char16_t written;
-    std::vector<PaneStyle> styles;
-    char16_t shown;
-  };
-  using S = PaneStyle;
-  const Case cases[] = {
-      {u'g', {S::Greek, S::GaramondFace}, u'g'},
-      {u'g', {S::Greek, S::Index}, u'g'},
-      {u'g', {S::Greek, S::Greek}, u'\u03B3'},
-      {u'g', {S::Index, S::SymbolFace}, u'\u03B3'},
-      {u'\u00B4', {S::Greek, S::Emphasis}, u'\u00D7'},
-      {u'\u00B4', {S::Greek, S::SymbolFace}, u'\u00D7'},
-      {u'\u00D6', {S::Greek}, u'\u221A'},
-      {u'r', {S::SmallGreekIndex, S::Emphasis, S::GaramondFace}, u'r'},
-  };
-  for (const Case& c : cases) {
-    pane.ResetPaneStyle();
-    pane.AppendPiece(QString(QChar(c.written)) + "x");
-    for (PaneStyle style : c.styles) pane.StyleRun(0, 1, style);
-    EXPECT_EQ(pane.toPlainText().at(0), QChar(c.shown)) << int(c.written) << ' ' << c.styles.size();
-    EXPECT_EQ(pane.toPlainText().at(1), QChar('x'));
-  }
-}
-
 TEST_F(PaneTest, HomeCaretShowsTheFirstLineWithNothingSelected) {
   pane.ResetPaneStyle();
   pane.SetHeading("Top line");
@@ -143,15 +40,6 @@ TEST_F(PaneTest, HomeCaretShowsTheFirstLineWithNothingSelected) {
   EXPECT_EQ(pane.textCursor().position(), 0);
   EXPECT_FALSE(pane.textCursor().hasSelection());
   EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
-}
-
-TEST_F(PaneTest, ResetClearsTextAndStyle) {
-  pane.AppendPieces({{"g", PaneStyle::Greek}, "x"});
-  pane.ResetPaneStyle();
-  EXPECT_EQ(pane.toPlainText(), "");
-  EXPECT_EQ(pane.ComposedText(), "");
-  pane.AppendPiece("plain");
-  EXPECT_EQ(Dressing(pane, 0), "");
 }
 
 TEST_F(PaneTest, WrappingAtThePaneWidthDoesNotMoveMarks) {
@@ -187,6 +75,185 @@ TEST_F(PaneTest, PastingAMegabyteChangesOnlyWhatIsShown) {
   pane.ResetPaneStyle();
   pane.SetHeading("Heading");
   EXPECT_EQ(pane.toPlainText(), "Heading");
+}
+
+// Compositions that go through every style and restyle, as lessons write them.
+using Composition = std::function<void(TheoryPane&)>;
+const std::pair<const char*, Composition> kCompositions[] = {
+    {"index letters by marks",
+     [](TheoryPane& p) {
+       p.ResetPaneStyle();
+       p.SetHeading("Porosity and Volumetric Weight.");
+       p.AppendLine("");
+       p.AppendPiece("Porosity : n=V");
+       const int m1 = p.TakeMark();
+       p.AppendPiece("p/V");
+       const int m2 = p.TakeMark();
+       p.EndLine("t.");
+       p.StyleRun(m1, 1, PaneStyle::Index);
+       p.StyleRun(m2, 1, PaneStyle::Index);
+       p.HomeCaret();
+     }},
+    {"every style",
+     [](TheoryPane& p) {
+       p.ResetPaneStyle();
+       p.SetHeading("Styles");
+       p.AppendLine("");
+       p.AppendPieces({"x", {"abc", PaneStyle::SmallGreekIndex, 2}, {"def", PaneStyle::SymbolFace},
+                       {"ghi", PaneStyle::GaramondFace, 3}, {"active", PaneStyle::Emphasis, 6},
+                       {"ab", PaneStyle::Greek, 2}, " m³"});
+       p.EndLine("");
+     }},
+    {"restyled twice, from the first character",
+     [](TheoryPane& p) {
+       p.ResetPaneStyle();
+       p.AppendPieces({{"gr", PaneStyle::Greek, 2}, "x", {"Ö", PaneStyle::Greek}});
+       p.StyleRun(0, 1, PaneStyle::Emphasis);
+       p.StyleRun(1, 1, PaneStyle::GaramondFace);
+       p.StyleRun(0, 2, PaneStyle::Greek);
+       p.AppendLine("end");
+     }},
+};
+
+// Each character's format: the installed face for the family asked for, the
+// size in pixels, the family and size asked for beside them, the written
+// letter where another shows.
+void ExpectFormatsOf(const TheoryPane& pane) {
+  const TheoryText& text = *pane.Text();
+  ASSERT_EQ(pane.toPlainText().toStdU16String(), text.Text());
+  const std::u16string& shown = text.Text();
+  QTextCursor cursor(pane.document());
+  for (int pos = 0; pos < static_cast<int>(shown.size()); ++pos) {
+    if (shown[pos] == u'\n') continue;
+    cursor.setPosition(pos + 1);
+    const QTextCharFormat f = cursor.charFormat();
+    const CharStyle& s = text.Styles()[pos];
+    SCOPED_TRACE(pos);
+    EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{RealFamily(QString::fromStdString(s.family))});
+    EXPECT_EQ(f.intProperty(QTextFormat::FontPixelSize), PointsToPixels(s.size));
+    EXPECT_EQ(f.property(QTextFormat::UserProperty + 1).toString().toStdString(), s.family);
+    EXPECT_EQ(f.property(QTextFormat::UserProperty + 2).toInt(), s.size);
+    EXPECT_EQ(f.fontWeight(), QFont::Normal);
+    EXPECT_EQ(f.fontItalic(), s.italic);
+    EXPECT_EQ(f.fontUnderline(), s.underline);
+    const QVariant written = f.property(QTextFormat::UserProperty + 3);
+    if (text.Written()[pos] == shown[pos])
+      EXPECT_FALSE(written.isValid());
+    else
+      EXPECT_EQ(written.value<char16_t>(), text.Written()[pos]);
+  }
+}
+
+// The document shows the TheoryText: its characters, its runs and a format
+// a character, whether composed through the pane or on the TheoryText while
+// the pane waits for the composition's end; both ways give the same formats.
+TEST(PaneDocument, ShowsTheTextInItsFormatsWhicheverWayItIsComposed) {
+  for (const auto& [name, compose] : kCompositions) {
+    SCOPED_TRACE(name);
+    TheoryPane through;
+    compose(through);
+    through.EndComposition();
+    ExpectFormatsOf(through);
+
+    TheoryText text;
+    {
+      TheoryPane composer(nullptr, &text);
+      compose(composer);
+      composer.EndComposition();
+    }
+    // Made for a text composed before, a pane shows all of it at once.
+    TheoryPane shown(nullptr, &text);
+    ExpectFormatsOf(shown);
+    EXPECT_EQ(shown.Runs(), through.Runs());
+    ASSERT_EQ(shown.toPlainText(), through.toPlainText());
+    QTextCursor a(through.document()), b(shown.document());
+    for (int pos = 1; pos <= static_cast<int>(text.Text().size()); ++pos) {
+      a.setPosition(pos);
+      b.setPosition(pos);
+      EXPECT_EQ(a.charFormat(), b.charFormat()) << pos;
+    }
+    EXPECT_EQ(through.ComposedText().toStdU16String(), text.ComposedText());
+  }
+}
+
+// A text composed on the TheoryText alone shows when its composition ends,
+// as one edit out of the undo history, the caret where the text sends it.
+TEST(PaneDocument, FollowsATextComposedOnItsOwn) {
+  TheoryText text;
+  TheoryPane pane(nullptr, &text);
+  ASSERT_EQ(pane.Text(), &text);
+  text.ResetPaneStyle();
+  text.SetHeading("Heading");
+  text.AppendLine("");
+  text.AppendPieces({"Mass density of water : ", {"r", PaneStyle::Greek},
+                     {"w=1000 kg/m³.", PaneStyle::Index}});
+  EXPECT_EQ(pane.toPlainText(), "") << "shown when the composition ends";
+  text.HomeCaret();
+  EXPECT_EQ(PaneLines(pane), QStringList({"Heading", "Mass density of water : ρw=1000 kg/m³."}));
+  EXPECT_EQ(Dressing(pane, 1), "24:ρ:Symbol:10 25:w:Garamond:8");
+  EXPECT_FALSE(pane.document()->isUndoAvailable());
+  test::ExpectCaretAtStart(pane);
+
+  text.AppendLine("More.");
+  text.EndComposition();
+  EXPECT_EQ(PaneLines(pane).last(), "More.");
+  test::ExpectCaretAtEnd(pane);
+  EXPECT_FALSE(pane.document()->isUndoAvailable());
+
+  // A pane made for a text composed before shows it at once.
+  TheoryPane later(nullptr, &text);
+  EXPECT_EQ(later.toPlainText(), pane.toPlainText());
+  EXPECT_EQ(later.Runs(), pane.Runs());
+}
+
+// The pane's own font is the text's: set on either, it is the other's.
+TEST(PaneDocument, TheFontIsTheTexts) {
+  TheoryPane pane;
+  pane.setFont(Face(QStringLiteral("Bookshelf Symbol 2"), 9, true));
+  EXPECT_EQ(pane.Text()->Font(), (PaneFont{"Bookshelf Symbol 2", 9, true}));
+  test::ExpectPaneFont(pane, "Bookshelf Symbol 2", 12, true);
+
+  pane.Text()->SetFont({kGaramondFamily, 10, false});
+  test::ExpectPaneFont(pane, "EB Garamond", 13, false);
+  pane.setFont(Face(QString::fromLatin1(kSymbolFamily), 8));
+  EXPECT_EQ(pane.Text()->Font(), (PaneFont{kSymbolFamily, 8, false}));
+
+  // The composed text keeps its own faces.
+  pane.ResetPaneStyle();
+  pane.SetHeading("Heading");
+  pane.HomeCaret();
+  test::ExpectPlainRuns(pane);
+  test::ExpectPaneFont(pane, "Liberation Serif", 11, false);
+}
+
+// A line appended to a shown pane (a lesson's tick names the next phase) is
+// laid out and shown once the handler that appends it has finished, without
+// anyone ending its composition; what the reader typed stays before it.
+TEST(PaneDocument, ALineAppendedToAShownPaneShowsAfterTheHandler) {
+  TheoryPane pane;
+  pane.resize(332, 200);
+  pane.ResetPaneStyle();
+  pane.SetHeading("Heading");
+  pane.AppendLine("");
+  pane.HomeCaret();
+  pane.show();
+  test::Settle();
+  QTextCursor typing = pane.textCursor();
+  typing.movePosition(QTextCursor::End);
+  typing.insertText(QStringLiteral("typed"));
+
+  const qreal height = pane.document()->documentLayout()->documentSize().height();
+  pane.AppendLine("1. Placement of the bottom plate.");
+  test::Settle();
+  EXPECT_EQ(PaneLines(pane),
+            QStringList({"Heading", "typed1. Placement of the bottom plate.", ""}));
+  EXPECT_GT(pane.document()->documentLayout()->documentSize().height(), height);
+  const QTextBlock last = pane.document()->lastBlock();
+  EXPECT_TRUE(last.layout() && last.layout()->lineCount() > 0);
+  test::ExpectCaretAtEnd(pane);
+  EXPECT_FALSE(pane.document()->isUndoAvailable());
+  EXPECT_EQ(pane.Text()->Text(), u"Heading\n1. Placement of the bottom plate.\n");
+  EXPECT_FALSE(pane.Text()->Composing());
 }
 
 }  // namespace
