@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 
 namespace kavenor::bench {

@@ -17,7 +17,7 @@
 #include "course/Handout.h"
 #include "course/Lessons.h"
 #include "course/Steps.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "course/Lessons.h"
 #include "bench/BenchCourse.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "lessons/shear/Mohr.h"
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "bench/BenchCourse.h"
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ void radioClick(benchmark::State& state, int lesson) {
   course.OpenLesson(lesson);
   QCoreApplication::processEvents();
   LessonWindow& window = course.Lesson(lesson);
-  auto* group = window.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"));
+  auto* group = window.findChild<RadioGroupBox*>(QStringLiteral("RadioGroup1"));
   const int item = static_cast<int>(state.range(0));
   for (auto _ : state) group->Item(item)->click();
   group->Item(0)->click();

@@ -6,7 +6,7 @@
 #include "bench/BenchCourse.h"
 #include "course/Course.h"
 #include "lessons/shear/Stress.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bench/BenchCourse.h"
 #include "course/Course.h"
 #include "lessons/shear/TestCircles.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/LayoutMetrics.h"
 #include "course/Lessons.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace {
 

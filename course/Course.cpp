@@ -25,8 +25,8 @@ Course::Course() {
   // the exit question.
   menu_->OnExit([] { QCoreApplication::exit(0); });
   for (const LessonEntry& e : Lessons()) {
-    lessons_[e.number - 1] = e.make(e);
-    lessons_[e.number - 1]->RichEdit()->EndComposition();
+    lessons_[e.number - 1] = MakeLessonWindow(e);
+    lessons_[e.number - 1]->Form().EndComposition();
     lessons_[e.number - 1]->SetNavigator(this);
     MakeLessonAccessible(*lessons_[e.number - 1], QString::fromUtf8(FigureDescription(e.window)));
   }

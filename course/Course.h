@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "shell/Application.h"
-#include "shell/LessonTable.h"
+#include "core/LessonTable.h"
 #include "shell/LessonWindow.h"
 #include "shell/MainKavenor.h"
 

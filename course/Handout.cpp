@@ -25,7 +25,7 @@
 #include "course/Steps.h"
 #include "shell/Fonts.h"
 #include "shell/LessonPages.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "shell/TheoryPane.h"
 #include "shell/TowerPicture.h"

@@ -38,7 +38,7 @@
 #include "lessons/stress/H23.h"
 #include "lessons/stress/H24.h"
 #include "lessons/stress/H25.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 

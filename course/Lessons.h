@@ -4,7 +4,7 @@
 // drives the menu, the creation order, the snapshot tool, the tests and the
 // benchmarks. Adding a lesson is one row here plus its unit in lessons/.
 
-#include "shell/LessonTable.h"
+#include "core/LessonTable.h"
 
 namespace kavenor {
 

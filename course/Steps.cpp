@@ -6,12 +6,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <limits>
 
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonTools.h"
 
 namespace kavenor {
@@ -29,60 +28,36 @@ QString className(const QMetaObject& meta) { return QString::fromLatin1(meta.cla
 
 // A plain unsigned decimal number no greater than `max`.
 std::optional<quint64> PlainNumber(const QString& text, quint64 max) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,19}$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
-  const quint64 value = text.toULongLong();
-  if (value > max) return std::nullopt;
-  return value;
+  return PlainDecimal(text.toStdString(), max);
 }
 
-// The forms of a step, exactly: anything else is not a step.
-Step ParseStep(const QString& text) {
-  static const QRegularExpression form(QStringLiteral(
-      "^(?:(tick):([0-9]+)|(click):(\\w+)|(select|check|set):(\\w+)=([0-9]+)|"
-      "(expose|menu|open|pause|resume|step|restart)|(answer):(Yes|No|OK))$"));
-  const QRegularExpressionMatch m = form.match(text);
-  if (!m.hasMatch()) fail(QStringLiteral("unknown step \"%1\"").arg(text));
+namespace {
+
+Step fromText(const StepText& parsed) {
   Step s;
-  s.text = text;
-  auto count = [&](const QString& digits) {
-    const auto n = PlainNumber(digits, std::numeric_limits<int>::max());
-    if (!n) fail(QStringLiteral("the number in step %1 is too large").arg(text));
-    return static_cast<int>(*n);
-  };
-  if (!m.captured(1).isEmpty()) {
-    s.verb = Verb::Tick;
-    s.number = count(m.captured(2));
-  } else if (!m.captured(3).isEmpty()) {
-    s.verb = Verb::Click;
-    s.object = m.captured(4);
-  } else if (!m.captured(5).isEmpty()) {
-    const QString verb = m.captured(5);
-    s.verb = verb == QLatin1String("select") ? Verb::Select
-             : verb == QLatin1String("check") ? Verb::Check
-                                               : Verb::Set;
-    s.object = m.captured(6);
-    s.number = count(m.captured(7));
-    if (s.verb == Verb::Check && s.number > 1)
-      fail(QStringLiteral("step %1: a check box is set to 0 or 1").arg(text));
-  } else if (!m.captured(8).isEmpty()) {
-    const QString verb = m.captured(8);
-    s.verb = verb == QLatin1String("expose")  ? Verb::Expose
-             : verb == QLatin1String("menu")   ? Verb::Menu
-             : verb == QLatin1String("open")   ? Verb::Open
-             : verb == QLatin1String("pause")  ? Verb::Pause
-             : verb == QLatin1String("resume") ? Verb::Resume
-             : verb == QLatin1String("step")   ? Verb::StepHeld
-                                               : Verb::Restart;
-  } else {
-    s.verb = Verb::Answer;
-    const QString button = m.captured(10);
-    s.answer = button == QLatin1String("Yes") ? QMessageBox::Yes
-               : button == QLatin1String("No") ? QMessageBox::No
-                                               : QMessageBox::Ok;
+  s.text = QString::fromStdString(parsed.text);
+  s.verb = parsed.verb;
+  s.object = QString::fromStdString(parsed.object);
+  s.number = parsed.number;
+  switch (parsed.answer) {
+    case Answer::Yes: s.answer = QMessageBox::Yes; break;
+    case Answer::No: s.answer = QMessageBox::No; break;
+    case Answer::Ok: s.answer = QMessageBox::Ok; break;
+    case Answer::None: break;
   }
   return s;
 }
+
+}  // namespace
+
+Step ParseStep(const QString& text) {
+  try {
+    return fromText(ParseStepText(text.toStdString()));
+  } catch (const StepError& error) {
+    fail(QString::fromStdString(error.message));
+  }
+}
+
 class StepRunner::Impl {
  public:
   Impl(Course& course, const QString& window) : course_(course) {
@@ -287,18 +262,17 @@ std::vector<Moment> Moments() {
   QFile file(QStringLiteral(":/kavenor/moments"));
   if (!file.open(QIODevice::ReadOnly))
     throw StepFailure{QStringLiteral("the list of moments is missing")};
+  std::vector<MomentText> parsed;
+  try {
+    parsed = ParseMoments(file.readAll().toStdString());
+  } catch (const StepError& error) {
+    throw StepFailure{QString::fromStdString(error.message)};
+  }
   std::vector<Moment> list;
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-    const QString row = line.trimmed();
-    if (row.isEmpty() || row.startsWith(QLatin1Char('#'))) continue;
-    const QStringList fields = row.split(blanks);
-    if (fields.size() > 3) throw StepFailure{QStringLiteral("bad moment \"%1\"").arg(row)};
-    Moment m{fields[0], fields.value(1), {}};
-    if (fields.size() == 3)
-      for (const QString& step : fields[2].split(QLatin1Char(',')))
-        m.steps.push_back(ParseStep(step));
-    list.push_back(std::move(m));
+  for (const MomentText& m : parsed) {
+    Moment moment{QString::fromStdString(m.picture), QString::fromStdString(m.window), {}};
+    for (const StepText& step : m.steps) moment.steps.push_back(fromText(step));
+    list.push_back(std::move(moment));
   }
   return list;
 }

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+#include "course/StepLanguage.h"
+
 class QWidget;
 
 namespace kavenor {
@@ -41,11 +43,6 @@ struct StepFailure {
 // A plain unsigned decimal number no greater than `max`.
 std::optional<quint64> PlainNumber(const QString& text, quint64 max);
 
-enum class Verb {
-  Tick, Click, Select, Check, Set, Expose, Menu, Open, Answer,
-  Pause, Resume, StepHeld, Restart
-};
-
 struct Step {
   QString text;  // as given, for messages
   Verb verb = Verb::Expose;
@@ -53,7 +50,8 @@ struct Step {
   int number = 0;
   QMessageBox::StandardButton answer = QMessageBox::NoButton;
 };
-// One step from its text; throws StepFailure for anything that is not a step.
+// One step from its text (see ParseStepText); throws StepFailure for anything
+// that is not a step.
 Step ParseStep(const QString& text);
 
 // Runs steps in one window of a course: FMainKavenor or a lesson.
@@ -75,8 +73,9 @@ class StepRunner {
   std::unique_ptr<Impl> impl_;
 };
 
-// One line of the course's moments (course/moments, carried as a resource):
-// a picture's file name, its window and the steps after opening it.
+// One line of the course's moments (course/moments, carried as a resource;
+// see ParseMoments): a picture's file name, its window and the steps after
+// opening it.
 struct Moment {
   QString picture;  // FH12-start.png
   QString window;   // FH12

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/LessonTable.h"
+#include "core/LessonTable.h"
 
 namespace kavenor {
 

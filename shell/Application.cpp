@@ -5,11 +5,15 @@
 
 #include "shell/Fonts.h"
 #include "shell/InputGuard.h"
+#include "shell/RealTimers.h"
+#include "shell/Widgets.h"
 
 namespace kavenor {
 
 void InitialiseApplication() {
   InstallFontFaces();
+  InstallRealTimers();
+  InstallControlMetrics();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(Face(QString::fromLatin1(kSansFamily), 8));
   QApplication::setApplicationName(QStringLiteral("Kavenor"));

@@ -1,11 +1,13 @@
 #include "shell/LessonWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QAbstractEventDispatcher>
@@ -15,8 +17,8 @@
 #include <unordered_map>
 #include <xcb/xcb.h>
 
-#include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
+#include "shell/RadioGroup.h"
 #include "shell/LessonTools.h"
 #include "shell/TheoryPane.h"
 #include "shell/Widgets.h"
@@ -80,187 +82,224 @@ class LessonWindow::MapExposeWatch : public QAbstractNativeEventFilter {
   bool installed_ = false;
 };
 
-LessonWindow::LessonWindow(const LessonEntry& entry, QWidget* parent)
-    : QWidget(parent), entry_(entry) {
-  const LayoutMetrics& m = Layout();
+namespace {
+
+QRect toRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+// Brings a toolkit control up to what the form's control says; only what
+// differs is set, so a control the person is using keeps its state.
+void applyCommon(const Control& control, QWidget* widget) {
+  const QRect geometry = toRect(control.Geometry());
+  if (widget->geometry() != geometry) widget->setGeometry(geometry);
+  if (widget->isEnabled() != control.Enabled()) widget->setEnabled(control.Enabled());
+  // Hidden only where the form says so: a control of a hidden window is
+  // shown with it.
+  const bool hiddenByForm = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            widget->testAttribute(Qt::WA_WState_Hidden);
+  if (hiddenByForm == control.Visible()) widget->setVisible(control.Visible());
+}
+
+}  // namespace
+
+std::unique_ptr<LessonWindow> MakeLessonWindow(const LessonEntry& entry) {
+  return std::make_unique<LessonWindow>(entry.make(entry));
+}
+
+LessonWindow::LessonWindow(std::unique_ptr<LessonForm> form, QWidget* parent)
+    : QWidget(parent), form_(std::move(form)) {
+  const LessonEntry& entry = form_->Entry();
   SetUpCourseWindow(this, QString::fromLatin1(entry.window), QString::fromLatin1(entry.caption),
                     QApplication::palette().color(QPalette::Button), false);
 
-  panel_ = MakeTitlePanel(this, QString::fromLatin1(entry.panel), m.PanelHeight, 8);
+  // The frame's controls in the order the focus goes: the panel, the Menu
+  // button, the pane, then the lesson's own.
+  const LayoutMetrics& m = Layout();
+  panel_ = MakeTitlePanel(this, QString::fromStdString(form_->Panel()->Caption()), m.PanelHeight, 8);
+  widgets_[form_->Panel()] = panel_;
 
   const QIcon back = StandardIcon(QStyle::SP_ArrowBack);
-  returnButton_ = MakePushButton(this, QStringLiteral("ReturnButton"), QStringLiteral("Menu"));
+  const Button& menu = *form_->ReturnButton();
+  returnButton_ = MakePushButton(this, QString::fromStdString(menu.Name()),
+                                 QString::fromStdString(menu.Caption()));
   returnButton_->setIcon(back);
-  returnButton_->setGeometry(m.Margin, m.FormHeight - 3 * m.ButtonHeight, m.ButtonWidth,
-                             m.ButtonHeight);
-  connect(returnButton_, &QPushButton::clicked, this, &LessonWindow::ReturnButtonClick);
+  const Rect& r = menu.Geometry();
+  returnButton_->setGeometry(r.x, r.y, r.width, r.height);
+  connect(returnButton_, &QPushButton::clicked, this, [this] {
+    form_->ReturnButton()->Click();
+    delivered();
+  });
+  widgets_[&menu] = returnButton_;
 
-  returnSpeed_ = MakeSpeedButton(panel_, QStringLiteral("ReturnSpeed"));
+  const Button& speed = *form_->ReturnSpeed();
+  returnSpeed_ = MakeSpeedButton(panel_, QString::fromStdString(speed.Name()));
   returnSpeed_->setIcon(back);
-  returnSpeed_->setToolTip(QStringLiteral("Menu"));
-  returnSpeed_->setGeometry(panel_->width() - m.SpeedWidth - m.Margin, m.SpeedTop, m.SpeedWidth,
-                            m.SpeedHeight);
-  connect(returnSpeed_, &QToolButton::clicked, this, &LessonWindow::ReturnButtonClick);
+  returnSpeed_->setToolTip(QString::fromStdString(speed.ToolTip()));
+  const Rect& s = speed.Geometry();
+  returnSpeed_->setGeometry(s.x, s.y, s.width, s.height);
+  connect(returnSpeed_, &QToolButton::clicked, this, [this] {
+    form_->ReturnSpeed()->Click();
+    delivered();
+  });
+  widgets_[&speed] = returnSpeed_;
 
-  richEdit_ = new TheoryPane(this);
-  if (entry.placement != PanePlacement::Paint) PlacePane();
+  richEdit_ = new TheoryPane(this, form_->RichEdit());
+  if (!form_->PaneGeometry().Empty()) PanePlaced();
 
-  if (entry.timer.exists) {
-    timer_ = std::make_unique<LessonTimer>();
-    timer_->OnTick([this] { tick(); });
-    timer_->SetHidden(true);  // made hidden: its ticks are owed until shown
-    timer_->SetInterval(entry.timer.interval);
-    timer_->SetEnabled(entry.timer.enabled);
-  }
+  for (const std::unique_ptr<Control>& control : form_->Controls())
+    if (!widgets_.contains(control.get())) makeControl(*control);
+  // The frame's controls follow the form as the lesson's own do.
+  form_->Panel()->Watch([this] {
+    panel_->setText(QString::fromStdString(form_->Panel()->Caption()));
+    applyCommon(*form_->Panel(), panel_);
+  });
+  form_->ReturnButton()->Watch([this] {
+    returnButton_->setText(QString::fromStdString(form_->ReturnButton()->Caption()));
+    applyCommon(*form_->ReturnButton(), returnButton_);
+  });
+  form_->ReturnSpeed()->Watch([this] { applyCommon(*form_->ReturnSpeed(), returnSpeed_); });
+
   tools_ = std::make_unique<LessonTools>(*this);
+  form_->SetFace(this);
 }
 
-LessonWindow::~LessonWindow() { MapExposeWatch::Instance().Forget(this); }
-
-void LessonWindow::PlacePane() {
-  const LayoutMetrics& m = Layout();
-  richEdit_->setGeometry(m.FormWidth - m.AreaWidth - 2 * m.AreaLeft, m.AreaTop, m.AreaWidth,
-                         PaneHeight(entry_.pane, m));
+LessonWindow::~LessonWindow() {
+  form_->SetFace(nullptr);
+  for (const std::unique_ptr<Control>& control : form_->Controls()) control->Watch(nullptr);
+  MapExposeWatch::Instance().Forget(this);
 }
 
-void LessonWindow::Open() {
-  CatchUp();
-  SetHeld(false);  // a lesson opens running
-  // The opening's activation draws the first picture, whether or not the
-  // window system gives the window the focus. What the hidden ticks left
-  // pending is drawn with it, only where the activation draws nothing, so
-  // each place is drawn once and the old picture is never copied first.
-  opening_ = true;
+
+void LessonWindow::makeControl(Control& control) {
+  const QString name = QString::fromStdString(control.Name());
+  const QString caption = QString::fromStdString(control.Caption());
+  QWidget* widget = nullptr;
+  std::function<void()> apply;
+  switch (control.GetKind()) {
+    case Control::Kind::PushButton:
+    case Control::Kind::SpeedButton: {
+      auto& button = static_cast<Button&>(control);
+      QPushButton* made = MakePushButton(this, name, caption);
+      connect(made, &QPushButton::clicked, this, [this, &button] {
+        button.Click();
+        delivered();
+      });
+      apply = [made, &button] {
+        const QString text = QString::fromStdString(button.Caption());
+        if (made->text() != text) made->setText(text);
+      };
+      widget = made;
+      break;
+    }
+    case Control::Kind::CheckBox: {
+      auto& box = static_cast<CheckBox&>(control);
+      auto* made = new QCheckBox(caption, this);
+      made->setObjectName(name);
+      connect(made, &QCheckBox::clicked, this, [this, &box](bool checked) {
+        box.Clicked(checked);
+        delivered();
+      });
+      apply = [made, &box] {
+        const QString text = QString::fromStdString(box.Caption());
+        if (made->text() != text) made->setText(text);
+        if (made->isChecked() != box.Checked()) made->setChecked(box.Checked());
+      };
+      widget = made;
+      break;
+    }
+    case Control::Kind::RadioGroup: {
+      auto& group = static_cast<kavenor::RadioGroup&>(control);
+      QStringList items;
+      for (const std::string& item : group.Items()) items << QString::fromStdString(item);
+      auto* made = new RadioGroupBox(this, name, caption, items, group.Color(), group.Width(),
+                                     group.Height());
+      connect(made, &RadioGroupBox::Clicked, this, [this, made, &group] {
+        group.ClickItem(made->ItemIndex());
+        delivered();
+      });
+      apply = [made, &group] {
+        if (made->ItemIndex() != group.ItemIndex()) made->SetItemIndex(group.ItemIndex());
+      };
+      widget = made;
+      break;
+    }
+    case Control::Kind::ScrollBar: {
+      auto& bar = static_cast<ScrollBar&>(control);
+      auto* made = new QScrollBar(Qt::Horizontal, this);
+      made->setObjectName(name);
+      made->setRange(bar.Minimum(), bar.Maximum());
+      made->setValue(bar.Position());
+      made->setFocusPolicy(Qt::StrongFocus);
+      connect(made, &QScrollBar::valueChanged, this, [this, &bar](int value) {
+        bar.SetPosition(value);
+        delivered();
+      });
+      apply = [made, &bar] {
+        if (made->minimum() != bar.Minimum() || made->maximum() != bar.Maximum())
+          made->setRange(bar.Minimum(), bar.Maximum());
+        if (made->value() != bar.Position()) made->setValue(bar.Position());
+      };
+      widget = made;
+      break;
+    }
+    case Control::Kind::Label: {
+      auto* made = new QLabel(caption, this);
+      made->setObjectName(name);
+      apply = [made, &control] {
+        const QString text = QString::fromStdString(control.Caption());
+        if (made->text() != text) made->setText(text);
+      };
+      widget = made;
+      break;
+    }
+    case Control::Kind::Picture: {
+      widget = new QWidget(this);
+      widget->setObjectName(name);
+      break;
+    }
+  }
+  widgets_[&control] = widget;
+  auto sync = [widget, apply, &control] {
+    if (apply) apply();
+    applyCommon(control, widget);
+  };
+  sync();
+  control.Watch(sync);
+}
+
+QWidget* LessonWindow::Widget(const Control* control) const {
+  const auto it = widgets_.find(control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QImage LessonWindow::Surface() const {
+  const FormSurface& s = form_->Surface();
+  if (s.Empty()) return QImage();
+  return QImage(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4,
+                QImage::Format_ARGB32_Premultiplied);
+}
+
+QRect LessonWindow::PictureRect() const { return toRect(form_->PictureRect()); }
+
+void LessonWindow::ShowForm() {
   show();
   BringToFront(this);
   returnButton_->setFocus(Qt::OtherFocusReason);
-  Activate();
-  opening_ = false;
-  if (!deferring()) drawPending();
 }
 
-void LessonWindow::Activate() {
-  if (entry_.placement == PanePlacement::CreateAndActivate) PlacePane();
-  FormActivate();
-  richEdit_->EndComposition();
+void LessonWindow::SurfaceChanged(const Rect& copied) { update(toRect(copied)); }
+
+void LessonWindow::ToolsChanged() {
+  if (tools_) tools_->Update();
 }
 
-void LessonWindow::CatchUp() {
-  if (!timer_ || catchingUp_) return;
-  catchingUp_ = true;
-  timer_->BeginOwedTicks();
-  for (std::uint64_t owed; (owed = timer_->Owed()) > 0;) {
-    // At rest the ticks owed would do nothing: the countdown goes on.
-    if (AtRest()) {
-      timer_->SkipOwed(owed);
-      break;
-    }
-    timer_->StartOwedTick();
-    const std::uint64_t took = std::clamp<std::uint64_t>(TakeOwedTicks(owed), 1, owed);
-    timer_->SkipOwed(took - 1);
-  }
-  timer_->EndOwedTicks();
-  catchingUp_ = false;
+void LessonWindow::FocusControl(const Control& control) {
+  if (QWidget* widget = Widget(&control)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-std::uint64_t LessonWindow::TakeOwedTicks(std::uint64_t) {
-  TimerTimer();
-  return 1;
-}
-
-void LessonWindow::tick() {
-  if (held_) return;
-  TimerTimer();
-}
-
-void LessonWindow::SetHeld(bool held) {
-  if (held && !Animated(entry_)) return;
-  if (held_ == held) return;
-  held_ = held;
-  // The real timer sleeps while held; the ticks a manual timer still
-  // delivers do nothing.
-  if (timer_) timer_->SetPaused(held_);
-  tools_->Update();
-}
-
-void LessonWindow::StepHeld() {
-  if (!held_ || !timer_ || !timer_->Running()) return;
-  TimerTimer();
-}
-
-void LessonWindow::Restart() {
-  // Leaving and opening again, without the window going away: the way back
-  // (some lessons start their animation again there), the activation, and
-  // the repaint a showing brings.
-  SetHeld(false);
-  WayOut();
-  Activate();
-  SystemRepaint();
-}
-
-void LessonWindow::ReturnButtonClick() {
-  hide();
-  SetHeld(false);
-  WayOut();
-  if (navigator_) navigator_->ShowMenu();
-}
-
-void LessonWindow::SystemRepaint() {
-  if (entry_.placement == PanePlacement::Paint) PlacePane();
-  if (paintConnected_) FormPaint();
-  richEdit_->EndComposition();
-  update();
-}
-
-void LessonWindow::ShowFigure(std::function<void(Canvas&)> figure) {
-  const LayoutMetrics& m = Layout();
-  ShowFigure(std::move(figure), QPoint(m.AreaLeft, m.AreaTop));
-}
-
-void LessonWindow::ShowFigure(std::function<void(Canvas&)> figure, QPoint at) {
-  PendingFigure pending{std::move(figure), at};
-  std::erase_if(pending_, [at](const PendingFigure& p) { return p.at == at; });
-  if (!deferring())
-    drawNow(pending);
-  else
-    pending_.push_back(std::move(pending));
-}
-
-void LessonWindow::drawNow(const PendingFigure& pending) {
-  pending.figure(canvasBitmap_);
-  if (surface_.isNull()) {
-    // Made on the first drawing: most windows are never opened in a run.
-    surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    surface_.fill(Qt::transparent);
-  }
-  CopyCanvas(canvasBitmap_, surface_, pending.at.x(), pending.at.y());
-  const QRect copied =
-      QRect(pending.at, QSize(canvasBitmap_.Width(), canvasBitmap_.Height())) & surface_.rect();
-  const bool first = pictureRect_.isEmpty();
-  pictureRect_ |= copied;
-  if (first && tools_) tools_->Update();
-  update(copied);
-}
-
-// Owed ticks draw nothing either, even where the window is already visible
-// (a minimised window shown again): their last picture is drawn after them.
-bool LessonWindow::deferring() const {
-  return !isVisible() || opening_ || drawingDeferred_ || catchingUp_;
-}
-
-void LessonWindow::SetDrawingDeferred(bool deferred) {
-  drawingDeferred_ = deferred;
-  if (!deferring()) drawPending();
-}
+void LessonWindow::PanePlaced() { richEdit_->setGeometry(toRect(form_->PaneGeometry())); }
 
 void LessonWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (timer_) {
-    // Shown other than by Open (which has taken them already): the ticks owed
-    // first, then real time.
-    CatchUp();
-    timer_->SetHidden(false);
-  }
   // A new showing: whatever a hidden-too-soon showing left pending is void.
   mapExposeAwaited_ = false;
   exposesOfTheShowing_ = 0;
@@ -272,18 +311,14 @@ void LessonWindow::showEvent(QShowEvent* event) {
     picturesKept_ = platform.startsWith(QLatin1String("wayland"));
     exposeWatched_ = true;
   }
-  if (!deferring()) drawPending();
+  // Shown other than by Open, the form takes the ticks it owes first, then
+  // real time.
+  form_->Shown();
 }
 
 void LessonWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (timer_) timer_->SetHidden(true);
-}
-
-void LessonWindow::drawPending() {
-  const std::vector<PendingFigure> pending = std::move(pending_);
-  pending_.clear();
-  for (const PendingFigure& figure : pending) drawNow(figure);
+  form_->Hidden();
 }
 
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -299,8 +334,10 @@ bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LessonWindow::paintEvent(QPaintEvent*) {
+  const QImage surface = Surface();
+  if (surface.isNull()) return;
   QPainter painter(this);
-  if (!surface_.isNull()) painter.drawImage(0, 0, surface_);
+  painter.drawImage(0, 0, surface);
 }
 
 void LessonWindow::closeEvent(QCloseEvent* event) {

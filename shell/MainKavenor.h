@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/LessonTable.h"
+#include "core/LessonTable.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -9,7 +9,7 @@
 
 namespace kavenor {
 
-RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& caption,
+RadioGroupBox::RadioGroupBox(QWidget* parent, const QString& name, const QString& caption,
                        const QStringList& items, Rgb color, int width, int height)
     : QGroupBox(caption, parent) {
   setObjectName(name);
@@ -31,7 +31,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QString& capt
   placeItems();
 }
 
-void RadioGroup::placeItems() {
+void RadioGroupBox::placeItems() {
   // The items share the height below the caption evenly, one row each.
   const int captionHeight = QFontMetrics(font()).height();
   const int top = captionHeight;
@@ -43,9 +43,9 @@ void RadioGroup::placeItems() {
     buttons_[i]->setGeometry(8, top + i * row, std::max(1, width() - 12), row);
 }
 
-int RadioGroup::ItemIndex() const { return group_->checkedId(); }
+int RadioGroupBox::ItemIndex() const { return group_->checkedId(); }
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroupBox::SetItemIndex(int index) {
   const int count = Count();
   index = std::clamp(index, -1, count - 1);
   if (index < 0) {
@@ -58,7 +58,7 @@ void RadioGroup::SetItemIndex(int index) {
   buttons_[index]->setChecked(true);
 }
 
-QRadioButton* RadioGroup::Item(int index) const {
+QRadioButton* RadioGroupBox::Item(int index) const {
   return index >= 0 && index < Count() ? buttons_[index] : nullptr;
 }
 

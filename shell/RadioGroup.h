@@ -1,5 +1,5 @@
 #pragma once
-// RadioGroup: a captioned box of radio items of which at most one is
+// RadioGroupBox: the desktop's captioned box of radio items of which at most one is
 // selected, as the option pictures of several lessons use it.
 //
 // ItemIndex() is the selected item, counted from 0 in the order the items
@@ -24,13 +24,13 @@ class QRadioButton;
 
 namespace kavenor {
 
-class RadioGroup : public QGroupBox {
+class RadioGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
   // A box of the given size at its place later set with move(); `color`
   // fills it behind its caption and items.
-  RadioGroup(QWidget* parent, const QString& name, const QString& caption,
+  RadioGroupBox(QWidget* parent, const QString& name, const QString& caption,
              const QStringList& items, Rgb color, int width, int height);
 
   int ItemIndex() const;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "core/Controls.h"
 #include "shell/Fonts.h"
 #include "core/LayoutMetrics.h"
 
@@ -82,6 +83,25 @@ void SharePalette(std::span<QWidget* const> widgets) {
       shared.setBrush(group, role, shared.brush(group, role));
     }
   for (QWidget* w : widgets) w->setPalette(shared);
+}
+
+namespace {
+
+class LabelMetrics final : public ControlMetrics {
+ public:
+  Point LabelSize(const std::string& text) override {
+    QLabel label(QString::fromStdString(text));
+    label.setFont(Face(QString::fromLatin1(kSansFamily), 8, true));
+    label.adjustSize();
+    return {label.width(), label.height()};
+  }
+};
+
+}  // namespace
+
+void InstallControlMetrics() {
+  static LabelMetrics metrics;
+  SetControlMetrics(&metrics);
 }
 
 QToolButton* MakeSpeedButton(QWidget* parent, const QString& name) {

@@ -42,4 +42,8 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name);
 // change of their window, it takes them back to what they inherit first.
 void SharePalette(std::span<QWidget* const> widgets);
 
+// Installs how big the desktop shows the forms' labels: in the course
+// windows' font, as a label of the toolkit fits its text.
+void InstallControlMetrics();
+
 }  // namespace kavenor

@@ -33,7 +33,7 @@
 #include "course/Course.h"
 #include "course/Lessons.h"
 #include "course/Steps.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "shell/TheoryPane.h"
 

@@ -1,9 +1,6 @@
 #include "lessons/composition/CylinderWindow.h"
 
-#include <QPushButton>
-
 #include "core/LayoutMetrics.h"
-#include "shell/Widgets.h"
 
 namespace kavenor {
 namespace {
@@ -25,20 +22,19 @@ std::function<void(Canvas&)> CylinderFigure(const CylinderScene& scene) {
   return [scene, w = m.AreaWidth, h = m.AreaHeight](Canvas& c) { DrawCylinder(c, scene, w, h); };
 }
 
-QPushButton* MakeCylinderButton(QWidget* window, const QString& name, const QString& caption) {
+Button* MakeCylinderButton(Button* button) {
   const LayoutMetrics& m = Layout();
-  QPushButton* button = MakePushButton(window, name, caption);
-  button->setGeometry(homeLeft(), m.AreaTop + m.AreaHeight - 5, m.ButtonWidth, m.ButtonHeight);
-  button->hide();
-  button->setEnabled(false);
+  button->SetGeometry(homeLeft(), m.AreaTop + m.AreaHeight - 5, m.ButtonWidth, m.ButtonHeight);
+  button->Hide();
+  button->SetEnabled(false);
   return button;
 }
 
-void SetCylinderButton(QPushButton* button, int shift, bool visible, bool enabled) {
+void SetCylinderButton(Button* button, int shift, bool visible, bool enabled) {
   const int left = homeLeft() + shift;
-  if (button->x() != left) button->move(left, button->y());
-  button->setEnabled(enabled);
-  button->setVisible(visible);
+  if (button->X() != left) button->Move(left, button->Y());
+  button->SetEnabled(enabled);
+  button->SetVisible(visible);
 }
 
 }  // namespace kavenor

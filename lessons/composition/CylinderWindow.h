@@ -4,13 +4,10 @@
 // "Fill"), centred under the drawing area with its top 5 pixels above the
 // area's bottom edge, created hidden and disabled.
 
-#include <QString>
 #include <functional>
 
+#include "core/Controls.h"
 #include "lessons/composition/Cylinder.h"
-
-class QPushButton;
-class QWidget;
 
 namespace kavenor {
 
@@ -19,10 +16,11 @@ CylinderGeometry AreaGlass();
 // The drawing of a scene into the drawing area, for ShowFigure.
 std::function<void(Canvas&)> CylinderFigure(const CylinderScene& scene);
 
-QPushButton* MakeCylinderButton(QWidget* window, const QString& name, const QString& caption);
+// Places a lesson's button below the glass, hidden and disabled.
+Button* MakeCylinderButton(Button* button);
 
 // Shows the button as its lesson's model has it: `shift` pixels right of its
 // place, visible and enabled or not.
-void SetCylinderButton(QPushButton* button, int shift, bool visible, bool enabled);
+void SetCylinderButton(Button* button, int shift, bool visible, bool enabled);
 
 }  // namespace kavenor

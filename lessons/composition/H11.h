@@ -6,13 +6,11 @@
 #include <memory>
 
 #include "lessons/composition/Porosity.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH11 : public LessonWindow {
-  Q_OBJECT
-
+class TFH11 : public LessonForm {
  public:
   explicit TFH11(const LessonEntry& entry);
 
@@ -27,6 +25,6 @@ class TFH11 : public LessonWindow {
   PorosityModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH11(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH11(const LessonEntry& entry);
 
 }  // namespace kavenor

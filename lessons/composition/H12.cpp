@@ -1,36 +1,34 @@
 #include "lessons/composition/H12.h"
 
-#include <QPushButton>
-
 #include "lessons/composition/CylinderWindow.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH12::TFH12(const LessonEntry& entry) : LessonWindow(entry) {
-  buttonShake_ = MakeCylinderButton(this, QStringLiteral("ButtonShake"), QStringLiteral("Shake"));
-  connect(buttonShake_, &QPushButton::clicked, this, &TFH12::ButtonShakeClick);
+TFH12::TFH12(const LessonEntry& entry) : LessonForm(entry) {
+  buttonShake_ = MakeCylinderButton(AddPushButton("ButtonShake", "Shake"));
+  buttonShake_->OnClick([this] { ButtonShakeClick(); });
   ComposeTheory();
 }
 
 void TFH12::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("The density of soil."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral(
+  p.SetHeading("The density of soil.");
+  p.AppendLine(" ");
+  p.AppendLine(
       "One of the principles of soil mechanics is that the deformability of a soil is mainly "
       "caused by a rearrangement of the solid particles, and not by deformation of the solid "
-      "particles themselves or deformation of the water."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral(
+      "particles themselves or deformation of the water.");
+  p.AppendLine(" ");
+  p.AppendLine(
       "This can be illustrated by shaking a sample of fully saturated sand. During the shaking "
       "the packing of the particles gradually becomes denser, while the total volume of the "
       "water and the particles remains the same. The porosity decreases, and some of the water "
       "is expelled from the pores into the free water above the sand: the sand level goes "
       "down, while the water level stays where it is. After some time the maximum density has "
-      "been reached, and further shaking no longer changes it."));
+      "been reached, and further shaking no longer changes it.");
   // The caret stays after the last character.
 }
 
@@ -56,7 +54,7 @@ void TFH12::SyncButton() {
 
 void TFH12::ButtonShakeClick() {
   model_.Shake();
-  ReturnButton()->setFocus(Qt::OtherFocusReason);
+  FocusControl(ReturnButton());
 }
 
 void TFH12::ShowCylinder() {
@@ -65,7 +63,7 @@ void TFH12::ShowCylinder() {
 
 bool TFH12::AtRest() const { return model_.AtRest(); }
 
-std::unique_ptr<LessonWindow> MakeFH12(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH12(const LessonEntry& entry) {
   return std::make_unique<TFH12>(entry);
 }
 

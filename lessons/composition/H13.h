@@ -11,13 +11,11 @@
 #include <memory>
 
 #include "lessons/composition/Cylinder.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH13 : public LessonWindow {
-  Q_OBJECT
-
+class TFH13 : public LessonForm {
  public:
   explicit TFH13(const LessonEntry& entry);
 
@@ -35,6 +33,6 @@ class TFH13 : public LessonWindow {
   VolumeModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH13(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH13(const LessonEntry& entry);
 
 }  // namespace kavenor

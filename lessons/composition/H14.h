@@ -11,20 +11,17 @@
 #include <memory>
 
 #include "lessons/composition/WaterContent.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QPushButton;
 
 namespace kavenor {
 
-class TFH14 : public LessonWindow {
-  Q_OBJECT
-
+class TFH14 : public LessonForm {
  public:
   explicit TFH14(const LessonEntry& entry);
 
   const WaterContentModel& Model() const { return model_; }
-  QPushButton* ButtonHeater() const { return buttonHeater_; }
+  Button* ButtonHeater() const { return buttonHeater_; }
 
  protected:
   void FormActivate() override { ShowWetSample(); }
@@ -39,10 +36,10 @@ class TFH14 : public LessonWindow {
   void ShowSample();
   void ButtonHeaterClick();
 
-  QPushButton* buttonHeater_ = nullptr;
+  Button* buttonHeater_ = nullptr;
   WaterContentModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH14(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH14(const LessonEntry& entry);
 
 }  // namespace kavenor

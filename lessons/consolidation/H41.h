@@ -12,8 +12,6 @@
 namespace kavenor {
 
 class TFH41 : public OptionWindow {
-  Q_OBJECT
-
  public:
   explicit TFH41(const LessonEntry& entry);
 
@@ -21,6 +19,6 @@ class TFH41 : public OptionWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH41(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH41(const LessonEntry& entry);
 
 }  // namespace kavenor

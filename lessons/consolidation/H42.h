@@ -13,8 +13,6 @@
 namespace kavenor {
 
 class TFH42 : public OptionWindow {
-  Q_OBJECT
-
  public:
   explicit TFH42(const LessonEntry& entry);
 
@@ -22,6 +20,6 @@ class TFH42 : public OptionWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH42(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH42(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -11,8 +11,6 @@
 namespace kavenor {
 
 class TFH43 : public OptionWindow {
-  Q_OBJECT
-
  public:
   explicit TFH43(const LessonEntry& entry);
 
@@ -20,6 +18,6 @@ class TFH43 : public OptionWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH43(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH43(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -7,13 +7,11 @@
 #include <memory>
 
 #include "lessons/consolidation/Isochrone.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH44 : public LessonWindow {
-  Q_OBJECT
-
+class TFH44 : public LessonForm {
  public:
   explicit TFH44(const LessonEntry& entry);
 
@@ -32,6 +30,6 @@ class TFH44 : public LessonWindow {
   IsochroneModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH44(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH44(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -9,13 +9,11 @@
 #include <memory>
 
 #include "lessons/consolidation/Isochrone.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH45 : public LessonWindow {
-  Q_OBJECT
-
+class TFH45 : public LessonForm {
  public:
   explicit TFH45(const LessonEntry& entry);
 
@@ -34,6 +32,6 @@ class TFH45 : public LessonWindow {
   IsochroneModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH45(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH45(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -5,19 +5,15 @@
 // drawn at every repaint and at once on every click of an option. The choice
 // stays when the lesson is left and opened again. Each lesson adds its theory.
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "core/Canvas.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class RadioGroup;
-
-class OptionWindow : public LessonWindow {
-  Q_OBJECT
-
+class OptionWindow : public LessonForm {
  public:
   // Draws the picture of option `item` (-1 when none is selected) on a
   // width x height canvas.
@@ -25,8 +21,8 @@ class OptionWindow : public LessonWindow {
   // The group: its caption, its items, its size, and its left edge as the
   // window width divided by `leftDivisor`; its top is half the window height.
   struct Options {
-    QString caption;
-    QStringList items;
+    std::string caption;
+    std::vector<std::string> items;
     int width, height;
     int leftDivisor;
   };

@@ -1,8 +1,8 @@
 #include "lessons/earthpressure/CoulombWindow.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
@@ -11,7 +11,7 @@ constexpr int kStepInterval = 500;  // ms per pixel of wall movement
 }  // namespace
 
 CoulombWindow::CoulombWindow(const LessonEntry& entry, CoulombCase which)
-    : LessonWindow(entry), case_(which) {
+    : LessonForm(entry), case_(which) {
   ConnectPaint();
 }
 
@@ -37,7 +37,7 @@ void CoulombWindow::Draw() {
   });
 }
 
-void CoulombWindow::AppendCoulombsLaw(TheoryPane& pane) {
+void CoulombWindow::AppendCoulombsLaw(TheoryText& pane) {
   pane.AppendPieces({"assumed that the shear stress (",
                      {"t) is related to the normal stress ", PaneStyle::Greek},
                      {"s by Coulomb", PaneStyle::Greek},
@@ -50,16 +50,16 @@ void CoulombWindow::AppendCoulombsLaw(TheoryPane& pane) {
                      {"f the angle of internal friction.", PaneStyle::Greek}});
 }
 
-void CoulombWindow::AppendWallForce(TheoryPane& pane) const {
+void CoulombWindow::AppendWallForce(TheoryText& pane) const {
   const bool active = case_ == CoulombCase::Active;
-  pane.AppendLine(QStringLiteral("    Q = ½ K"));
+  pane.AppendLine("    Q = ½ K");
   pane.AppendPieces({{active ? "a" : "p", PaneStyle::Index},
                      {active ? "g h² - 2 c h " : "g h² + 2 c h ", PaneStyle::Greek},
                      {"ÖK", PaneStyle::Greek},
                      {active ? "a." : "p.", PaneStyle::Index}});
 
-  pane.AppendLine(active ? QStringLiteral("For more general problems the active coefficient K")
-                         : QStringLiteral("For more general problems the passive coefficient K"));
+  pane.AppendLine(active ? "For more general problems the active coefficient K"
+                         : "For more general problems the passive coefficient K");
   pane.AppendPieces(
       {{active ? "a can be found in tables." : "p can be found in tables.", PaneStyle::Index}});
 }

@@ -4,13 +4,13 @@
 // pixel every half second up to the last step. Each lesson adds its theory.
 
 #include "lessons/earthpressure/CoulombWedge.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TheoryPane;
+class TheoryText;
 
-class CoulombWindow : public LessonWindow {
+class CoulombWindow : public LessonForm {
  public:
   CoulombWindow(const LessonEntry& entry, CoulombCase which);
 
@@ -31,8 +31,8 @@ class CoulombWindow : public LessonWindow {
   // paragraph on the wedge's assumptions; and the lateral force on a smooth
   // vertical wall with the coefficient of this case (Ka and minus the
   // cohesion's part when active, Kp and plus when passive), each as two lines.
-  static void AppendCoulombsLaw(TheoryPane& pane);
-  void AppendWallForce(TheoryPane& pane) const;
+  static void AppendCoulombsLaw(TheoryText& pane);
+  void AppendWallForce(TheoryText& pane) const;
 
  private:
   void Draw();

@@ -2,12 +2,12 @@
 
 #include "lessons/earthpressure/HalfSpace.h"
 #include "core/LayoutMetrics.h"
-#include "shell/TheoryPane.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH61::TFH61(const LessonEntry& entry) : LessonWindow(entry) {
-  RichEdit()->setFont(HalfSpacePaneFont());
+TFH61::TFH61(const LessonEntry& entry) : LessonForm(entry) {
+  RichEdit()->SetFont(HalfSpacePaneFont());
   ComposeTheory();
   ConnectPaint();
 }
@@ -18,16 +18,16 @@ void TFH61::FormPaint() {
 }
 
 void TFH61::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Stress distributions in continua."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("The stresses in a soil mass must satisfy : "));
-  p.AppendLine(QStringLiteral("1. Equilibrium conditions."));
-  p.AppendLine(QStringLiteral("2. Compatibility of strains and displacements. "));
-  p.AppendLine(QStringLiteral("3. The stress-strain relations."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("Because the stress-strain relations of soil are so "));
+  p.SetHeading("Stress distributions in continua.");
+  p.AppendLine(" ");
+  p.AppendLine("The stresses in a soil mass must satisfy : ");
+  p.AppendLine("1. Equilibrium conditions.");
+  p.AppendLine("2. Compatibility of strains and displacements. ");
+  p.AppendLine("3. The stress-strain relations.");
+  p.AppendLine(" ");
+  p.AppendLine("Because the stress-strain relations of soil are so ");
   p.AppendPieces({"complicated, a solution in which the soil is assumed to behave as a ",
                   "linear elastic material is often used as a first approximation. ",
                   "Well known examples are the solutions of Boussinesq and Flamant for a ",
@@ -35,19 +35,19 @@ void TFH61::ComposeTheory() {
                   "the many solutions that have been derived from them by superposition. ",
                   "These solutions at least satisfy the first two requirements, ",
                   "equilibrium and compatibility."});
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("It should be noted that in such an analysis many "));
+  p.AppendLine(" ");
+  p.AppendLine("It should be noted that in such an analysis many ");
   p.AppendPieces({"soil characteristics are ignored, for instance the important effect ",
                   "that the stiffness of a soil usually increases with depth, and the ",
                   "creep of the soil. At best the results may be considered ",
                   "as a first approximation ",
                   "of the stresses in the soil."});
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("More realistic computations may be made by a numerical "));
-  p.AppendPiece(QStringLiteral("method."));
+  p.AppendLine(" ");
+  p.AppendLine("More realistic computations may be made by a numerical ");
+  p.AppendPiece("method.");
 }
 
-std::unique_ptr<LessonWindow> MakeFH61(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH61(const LessonEntry& entry) {
   return std::make_unique<TFH61>(entry);
 }
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH61 : public LessonWindow {
+class TFH61 : public LessonForm {
  public:
   explicit TFH61(const LessonEntry& entry);
 
@@ -20,6 +20,6 @@ class TFH61 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH61(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH61(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH62 : public LessonWindow {
+class TFH62 : public LessonForm {
  public:
   explicit TFH62(const LessonEntry& entry);
 
@@ -20,6 +20,6 @@ class TFH62 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH62(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH62(const LessonEntry& entry);
 
 }  // namespace kavenor

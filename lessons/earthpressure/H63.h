@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH63 : public LessonWindow {
+class TFH63 : public LessonForm {
  public:
   explicit TFH63(const LessonEntry& entry);
 
@@ -30,6 +30,6 @@ class TFH63 : public LessonWindow {
   Canvas mohrBitmap_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH63(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH63(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -16,6 +16,6 @@ class TFH64 : public CoulombWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH64(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH64(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -17,6 +17,6 @@ class TFH65 : public CoulombWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH65(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH65(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -1,8 +1,8 @@
 #include "lessons/earthpressure/H66.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int kStepInterval = 500;  // ms
 }  // namespace
 
-TFH66::TFH66(const LessonEntry& entry) : LessonWindow(entry) {
+TFH66::TFH66(const LessonEntry& entry) : LessonForm(entry) {
   ComposeTheory();
   ConnectPaint();
   FormPaint();
@@ -37,32 +37,32 @@ void TFH66::Draw() {
 }
 
 void TFH66::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Sheet pile walls."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("The pressure distributions at a sheet pile wall, in its ultimate "));
+  p.SetHeading("Sheet pile walls.");
+  p.AppendLine(" ");
+  p.AppendLine("The pressure distributions at a sheet pile wall, in its ultimate ");
   p.AppendPieces({"state of equilibrium, are usually calculated by assuming that the lateral ",
                   "pressures are in the active state on the high side of the wall, and in the ",
                   "passive state on the lower side, over the ",
                   "entire length of the wall."});
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("The lateral stresses can be calculated using the following procedure :"));
-  p.AppendLine(QStringLiteral("1. Calculate the vertical total stress."));
-  p.AppendLine(QStringLiteral("2. Determine the pore water pressure."));
-  p.AppendLine(QStringLiteral(
+  p.AppendLine(" ");
+  p.AppendLine("The lateral stresses can be calculated using the following procedure :");
+  p.AppendLine("1. Calculate the vertical total stress.");
+  p.AppendLine("2. Determine the pore water pressure.");
+  p.AppendLine(
       "3. Determine the vertical effective stress, by subtracting the pore water pressure from "
-      "the vertical total stress."));
-  p.AppendLine(QStringLiteral(
+      "the vertical total stress.");
+  p.AppendLine(
       "4. Determine the horizontal effective stress, using the active or passive stress "
-      "coefficient."));
-  p.AppendLine(QStringLiteral(
+      "coefficient.");
+  p.AppendLine(
       "5. Determine the horizontal total stress, by adding the pore water pressure to the "
-      "horizontal effective stress."));
+      "horizontal effective stress.");
   p.HomeCaret();
 }
 
-std::unique_ptr<LessonWindow> MakeFH66(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH66(const LessonEntry& entry) {
   return std::make_unique<TFH66>(entry);
 }
 

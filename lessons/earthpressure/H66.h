@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "lessons/earthpressure/SheetPile.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH66 : public LessonWindow {
+class TFH66 : public LessonForm {
  public:
   explicit TFH66(const LessonEntry& entry);
 
@@ -32,6 +32,6 @@ class TFH66 : public LessonWindow {
   SheetPileModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH66(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH66(const LessonEntry& entry);
 
 }  // namespace kavenor

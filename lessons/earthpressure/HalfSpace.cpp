@@ -1,7 +1,6 @@
 #include "lessons/earthpressure/HalfSpace.h"
 
 #include "core/Colors.h"
-#include "shell/Fonts.h"
 #include "core/Primitives.h"
 
 namespace kavenor {
@@ -39,8 +38,8 @@ void DrawStripLoad(Canvas& canvas, int W, int H) {
   canvas.LineTo(W / 2 + 20, yg - 20);
 }
 
-QFont HalfSpacePaneFont() {
-  return Face(QStringLiteral("Bookshelf Symbol 2"), 9, true);
+PaneFont HalfSpacePaneFont() {
+  return {"Bookshelf Symbol 2", 9, true};
 }
 
 }  // namespace kavenor

@@ -4,9 +4,8 @@
 // strip load on three horizontal layers. Both draw into a W x H bitmap with
 // the ground surface at a third of its height.
 
-#include <QFont>
-
 #include "core/Canvas.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
@@ -20,6 +19,6 @@ void DrawStripLoad(Canvas& canvas, int W, int H);
 
 // The stored font of these two lessons' panes (a symbol face, 9 pt bold),
 // which the composed text then replaces with its own styles.
-QFont HalfSpacePaneFont();
+PaneFont HalfSpacePaneFont();
 
 }  // namespace kavenor

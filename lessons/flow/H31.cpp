@@ -1,12 +1,12 @@
 #include "lessons/flow/H31.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH31::TFH31(const LessonEntry& entry) : LessonWindow(entry) {
+TFH31::TFH31(const LessonEntry& entry) : LessonForm(entry) {
   ComposeTheory();
   model_.Restart();
   // The drops move one pixel every 50 ms, whatever the stored interval.
@@ -15,31 +15,31 @@ TFH31::TFH31(const LessonEntry& entry) : LessonWindow(entry) {
 }
 
 void TFH31::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Groundwater flow."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("The flow of a fluid through a "));
+  p.SetHeading("Groundwater flow.");
+  p.AppendLine(" ");
+  p.AppendLine("The flow of a fluid through a ");
   p.AppendPieces({"porous medium can be described by Darcy", "'", "s law,"});
-  p.AppendLine(QStringLiteral("   q"));
+  p.AppendLine("   q");
   p.AppendPieces({{"x = - k ", PaneStyle::Index}, {"dh/", PaneStyle::Greek},
                   {"dx, ", PaneStyle::Greek}});
-  p.AppendLine(QStringLiteral("   q"));
+  p.AppendLine("   q");
   p.AppendPieces({{"y = - k ", PaneStyle::Index}, {"dh/", PaneStyle::Greek},
                   {"dy, ", PaneStyle::Greek}});
-  p.AppendLine(QStringLiteral("   q"));
+  p.AppendLine("   q");
   p.AppendPieces({{"z = - k ", PaneStyle::Index}, {"dh/", PaneStyle::Greek},
                   {"dz. ", PaneStyle::Greek}});
-  p.AppendLine(QStringLiteral("The groundwater head h is the sum of "));
+  p.AppendLine("The groundwater head h is the sum of ");
   p.AppendPieces({"elevation head and pressure head,"});
-  p.AppendLine(QStringLiteral("   h = z + p/"));
+  p.AppendLine("   h = z + p/");
   p.AppendPieces({{"g", PaneStyle::Greek}, {"w.", PaneStyle::Index}});
-  p.AppendLine(QStringLiteral("The permeability coefficient k "));
+  p.AppendLine("The permeability coefficient k ");
   p.AppendPieces({"depends upon the properties of the porous material, and of the fluid,"});
-  p.AppendLine(QStringLiteral("   k = "));
+  p.AppendLine("   k = ");
   p.AppendPieces({{"kg", PaneStyle::Greek, 2}, {"w/", PaneStyle::Index},
                   {"m.", PaneStyle::Greek}});
-  p.AppendLine(QStringLiteral("The intrinsic permeability "));
+  p.AppendLine("The intrinsic permeability ");
   p.AppendPieces({{"k is proportional to the square ", PaneStyle::Greek},
                   "of the particle diameter d."});
   p.HomeCaret();
@@ -73,7 +73,7 @@ void TFH31::FormPaint() {
 
 void TFH31::WayOut() { model_.Restart(); }
 
-std::unique_ptr<LessonWindow> MakeFH31(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH31(const LessonEntry& entry) {
   return std::make_unique<TFH31>(entry);
 }
 

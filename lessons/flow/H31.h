@@ -10,13 +10,11 @@
 #include <memory>
 
 #include "lessons/flow/Darcy.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH31 : public LessonWindow {
-  Q_OBJECT
-
+class TFH31 : public LessonForm {
  public:
   explicit TFH31(const LessonEntry& entry);
 
@@ -36,6 +34,6 @@ class TFH31 : public LessonWindow {
   ApparatusModel model_{kDarcySetup};
 };
 
-std::unique_ptr<LessonWindow> MakeFH31(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH31(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -12,20 +12,17 @@
 #include <memory>
 
 #include "lessons/flow/Quicksand.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QPushButton;
 
 namespace kavenor {
 
-class TFH32 : public LessonWindow {
-  Q_OBJECT
-
+class TFH32 : public LessonForm {
  public:
   explicit TFH32(const LessonEntry& entry);
 
   const QuicksandModel& Model() const { return model_; }
-  QPushButton* StartButton() const { return startButton_; }
+  Button* StartButton() const { return startButton_; }
 
  protected:
   void TimerTimer() override;
@@ -39,10 +36,10 @@ class TFH32 : public LessonWindow {
   void PlaceStartButton();
   void ShowQuicksand();
 
-  QPushButton* startButton_ = nullptr;
+  Button* startButton_ = nullptr;
   QuicksandModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH32(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH32(const LessonEntry& entry);
 
 }  // namespace kavenor

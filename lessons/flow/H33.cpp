@@ -1,12 +1,12 @@
 #include "lessons/flow/H33.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH33::TFH33(const LessonEntry& entry) : LessonWindow(entry) {
+TFH33::TFH33(const LessonEntry& entry) : LessonForm(entry) {
   ComposeTheory();
   model_.Restart();
   // The drops move one pixel every 50 ms, whatever the stored interval.
@@ -16,27 +16,27 @@ TFH33::TFH33(const LessonEntry& entry) : LessonWindow(entry) {
 
 void TFH33::ComposeTheory() {
   constexpr PaneStyle G = PaneStyle::Greek;
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Groundwater flow."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("The flow of a fluid through a "));
+  p.SetHeading("Groundwater flow.");
+  p.AppendLine(" ");
+  p.AppendLine("The flow of a fluid through a ");
   p.AppendPieces({"porous medium is governed by two basic principles : ", "Darcy", "'",
                   "s law, and the principle of conservation ",
                   "of mass, expressed by the equation of continuity."});
-  p.EndLine(QString());
-  p.AppendLine(QString());
+  p.EndLine("");
+  p.AppendLine("");
   p.AppendPieces({"In the case of a fluid flowing through a system with ",
                   "two different permeabilities continuity of the flow ",
                   "requires that the outflow from the first element is the ",
                   "inflow in the second element."});
-  p.EndLine(QString());
-  p.AppendLine(QString());
+  p.EndLine("");
+  p.AppendLine("");
   p.AppendPieces({"In general the combination of Darcy", "'", "s law and ",
                   "the equation of continuity leads to a second order partial ",
                   "differential equation. In the case of a homogeneous porous ",
                   "medium this is Laplace", "'", "s equation,"});
-  p.AppendLine(QStringLiteral("   "));
+  p.AppendLine("   ");
   p.AppendPieces({{"d²h/", G}, {"dx² + ", G}, {"d²h/", G}, {"dy² + ", G}, {"d²h/", G},
                   {"dz² = 0.", G}});
   p.HomeCaret();
@@ -70,7 +70,7 @@ void TFH33::FormPaint() {
 
 void TFH33::WayOut() { model_.Restart(); }
 
-std::unique_ptr<LessonWindow> MakeFH33(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH33(const LessonEntry& entry) {
   return std::make_unique<TFH33>(entry);
 }
 

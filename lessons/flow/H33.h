@@ -11,13 +11,11 @@
 #include <memory>
 
 #include "lessons/flow/Darcy.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH33 : public LessonWindow {
-  Q_OBJECT
-
+class TFH33 : public LessonForm {
  public:
   explicit TFH33(const LessonEntry& entry);
 
@@ -37,6 +35,6 @@ class TFH33 : public LessonWindow {
   ApparatusModel model_{kContinuitySetup};
 };
 
-std::unique_ptr<LessonWindow> MakeFH33(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH33(const LessonEntry& entry);
 
 }  // namespace kavenor

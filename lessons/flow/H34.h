@@ -5,13 +5,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH34 : public LessonWindow {
-  Q_OBJECT
-
+class TFH34 : public LessonForm {
  public:
   explicit TFH34(const LessonEntry& entry);
 
@@ -22,6 +20,6 @@ class TFH34 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH34(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH34(const LessonEntry& entry);
 
 }  // namespace kavenor

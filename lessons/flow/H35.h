@@ -5,13 +5,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH35 : public LessonWindow {
-  Q_OBJECT
-
+class TFH35 : public LessonForm {
  public:
   explicit TFH35(const LessonEntry& entry);
 
@@ -22,6 +20,6 @@ class TFH35 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH35(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH35(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -1,8 +1,8 @@
 #include "lessons/foundations/H71.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
@@ -10,35 +10,35 @@ namespace {
 constexpr int kLoadInterval = 200;  // ms per load step once the lesson is open
 }  // namespace
 
-TFH71::TFH71(const LessonEntry& entry) : LessonWindow(entry) {
+TFH71::TFH71(const LessonEntry& entry) : LessonForm(entry) {
   ComposeTheory();
   ConnectPaint();
 }
 
 void TFH71::ComposeTheory() {
-  TheoryPane& pane = *RichEdit();
+  TheoryText& pane = *RichEdit();
   pane.ResetPaneStyle();
-  pane.SetHeading(QStringLiteral("Limit Analysis"));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QStringLiteral(
+  pane.SetHeading("Limit Analysis");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "The theory of plasticity provides a theoretical basis for the determination of a lower "
       "limit or an upper limit of the failure load of a soil mass, that is the maximum load "
-      "that the soil can possibly carry."));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QStringLiteral(
+      "that the soil can possibly carry.");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "Roughly speaking a lower limit is obtained by giving priority to the conditions of "
       "equilibrium. Such a lower limit is a safe value: the real failure load is at least as "
       "large. An upper limit is obtained by giving priority to the failure mechanism. Such an "
       "upper limit is an unsafe value: the real failure load is not larger, and may well be "
-      "smaller."));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QStringLiteral(
+      "smaller.");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "Many procedures for the analysis of the safety of a soil mass start from an assumed "
       "failure mechanism, often with circular slip surfaces, and then try to satisfy the "
       "conditions of equilibrium as well as possible, giving priority to the equilibrium of the "
       "failure mode itself and to vertical equilibrium. In such cases it cannot be said whether "
       "the calculated limit load lies on the safe side or on the unsafe side. These methods are "
-      "very well suited, however, to compare various failure mechanisms."));
+      "very well suited, however, to compare various failure mechanisms.");
   // The caret stays after the last character of the text.
 }
 
@@ -65,7 +65,7 @@ void TFH71::Draw() {
   });
 }
 
-std::unique_ptr<LessonWindow> MakeFH71(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH71(const LessonEntry& entry) {
   return std::make_unique<TFH71>(entry);
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "lessons/foundations/LimitAnalysis.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH71 : public LessonWindow {
+class TFH71 : public LessonForm {
  public:
   explicit TFH71(const LessonEntry& entry);
 
@@ -33,6 +33,6 @@ class TFH71 : public LessonWindow {
   LimitAnalysisModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH71(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH71(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH72 : public LessonWindow {
+class TFH72 : public LessonForm {
  public:
   explicit TFH72(const LessonEntry& entry);
 
@@ -22,6 +22,6 @@ class TFH72 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH72(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH72(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH73 : public LessonWindow {
+class TFH73 : public LessonForm {
  public:
   explicit TFH73(const LessonEntry& entry);
 
@@ -22,6 +22,6 @@ class TFH73 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH73(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH73(const LessonEntry& entry);
 
 }  // namespace kavenor

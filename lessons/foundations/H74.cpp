@@ -1,17 +1,17 @@
 #include "lessons/foundations/H74.h"
 
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
 TFH74::TFH74(const LessonEntry& entry)
-    : LessonWindow(entry), model_(Layout().AreaWidth, Layout().AreaHeight) {
-  TheoryPane& pane = *RichEdit();
+    : LessonForm(entry), model_(Layout().AreaWidth, Layout().AreaHeight) {
+  TheoryText& pane = *RichEdit();
   pane.ResetPaneStyle();
-  pane.SetHeading(QStringLiteral("Cone Penetration Test."));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QString::fromUtf8(
+  pane.SetHeading("Cone Penetration Test.");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "The cone penetration test (CPT) is a field test to determine the bearing capacity of a "
       "soil layer below the soil surface. In this test a number of steel rods is pushed into "
       "the ground, with a cone at the tip of the lowest rod. The rods are usually 1 m long, and "
@@ -20,17 +20,17 @@ TFH74::TFH74(const LessonEntry& entry)
       "moves into the soil, does not depend on the size of the instrument. For a foundation "
       "pile of any diameter the stress at failure is therefore equal to the penetration "
       "resistance of the cone, so that the failure load of a pile can easily be calculated "
-      "from the CPT-value."));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QStringLiteral(
+      "from the CPT-value.");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "It is also possible to measure the friction resistance along the sleeve of the cone, "
       "just above its point. This sleeve friction gives an indication of the friction "
-      "resistance that may be expected along the shaft of a foundation pile."));
-  pane.AppendLine(QStringLiteral(" "));
-  pane.AppendLine(QStringLiteral(
+      "resistance that may be expected along the shaft of a foundation pile.");
+  pane.AppendLine(" ");
+  pane.AppendLine(
       "The CPT can also be used to determine the mechanical properties of the soil, especially "
       "its strength parameters. For this purpose the cone resistance is related to these "
-      "properties by theoretical or empirical correlations."));
+      "properties by theoretical or empirical correlations.");
   // The caret stays after the last character.
 }
 
@@ -55,7 +55,7 @@ void TFH74::ShowTestSite() {
   ShowFigure([m = model_](Canvas& c) { DrawTestSite(c, m); });
 }
 
-std::unique_ptr<LessonWindow> MakeFH74(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH74(const LessonEntry& entry) {
   return std::make_unique<TFH74>(entry);
 }
 

@@ -9,13 +9,11 @@
 #include <memory>
 
 #include "lessons/foundations/ConePenetration.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH74 : public LessonWindow {
-  Q_OBJECT
-
+class TFH74 : public LessonForm {
  public:
   explicit TFH74(const LessonEntry& entry);
 
@@ -36,6 +34,6 @@ class TFH74 : public LessonWindow {
   ConePenetrationModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH74(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH74(const LessonEntry& entry);
 
 }  // namespace kavenor

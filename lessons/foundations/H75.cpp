@@ -1,26 +1,26 @@
 #include "lessons/foundations/H75.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/TheoryPane.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH75::TFH75(const LessonEntry& entry) : LessonWindow(entry) {
+TFH75::TFH75(const LessonEntry& entry) : LessonForm(entry) {
   ComposeTheory();
   ConnectPaint();
 }
 
 void TFH75::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Cone Resistance."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("A typical result of a cone penetration test "));
+  p.SetHeading("Cone Resistance.");
+  p.AppendLine(" ");
+  p.AppendLine("A typical result of a cone penetration test ");
   p.AppendPieces({"is shown in the figure. In the upper layers the cone resistance is ",
                   "rather low, indicating a soft soil, probably soft clay. The cone ",
                   "resistance increases gradually with depth, as the effective stress increases."});
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral("At a depth of about 16 m the cone resistance suddenly "));
+  p.AppendLine(" ");
+  p.AppendLine("At a depth of about 16 m the cone resistance suddenly ");
   p.AppendPieces({"increases, indicating a transition to a much stronger soil, probably a ",
                   "sand layer, with a cone resistance of about 15 MPa.  This means that ",
                   "the maximum bearing capacity of a foundation pile is also about 15 Mpa.  The ",
@@ -38,7 +38,7 @@ void TFH75::FormPaint() {
   ShowFigure([model = model_](Canvas& c) { DrawConeResistance(c, model); });
 }
 
-std::unique_ptr<LessonWindow> MakeFH75(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH75(const LessonEntry& entry) {
   return std::make_unique<TFH75>(entry);
 }
 

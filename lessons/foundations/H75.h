@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "lessons/foundations/ConeResistance.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH75 : public LessonWindow {
+class TFH75 : public LessonForm {
  public:
   explicit TFH75(const LessonEntry& entry);
 
@@ -27,6 +27,6 @@ class TFH75 : public LessonWindow {
   ConeResistanceModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH75(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH75(const LessonEntry& entry);
 
 }  // namespace kavenor

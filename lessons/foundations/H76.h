@@ -11,21 +11,19 @@
 #include <memory>
 
 #include "lessons/foundations/Centrifuge.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QLabel;
-class QScrollBar;
 
 namespace kavenor {
 
-class TFH76 : public LessonWindow {
+class TFH76 : public LessonForm {
  public:
   explicit TFH76(const LessonEntry& entry);
 
   const CentrifugeModel& Model() const { return model_; }
-  QScrollBar* ScrollbarRotation() const { return scrollbarRotation_; }
-  QLabel* LabelSlow() const { return labelSlow_; }
-  QLabel* LabelFast() const { return labelFast_; }
+  ScrollBar* ScrollbarRotation() const { return scrollbarRotation_; }
+  Label* LabelSlow() const { return labelSlow_; }
+  Label* LabelFast() const { return labelFast_; }
 
  protected:
   void FormActivate() override;
@@ -39,11 +37,11 @@ class TFH76 : public LessonWindow {
   void ShowCentrifuge();
 
   CentrifugeModel model_;
-  QScrollBar* scrollbarRotation_ = nullptr;
-  QLabel* labelSlow_ = nullptr;
-  QLabel* labelFast_ = nullptr;
+  ScrollBar* scrollbarRotation_ = nullptr;
+  Label* labelSlow_ = nullptr;
+  Label* labelFast_ = nullptr;
 };
 
-std::unique_ptr<LessonWindow> MakeFH76(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH76(const LessonEntry& entry);
 
 }  // namespace kavenor

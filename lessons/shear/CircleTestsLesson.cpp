@@ -1,12 +1,11 @@
 #include "lessons/shear/CircleTestsLesson.h"
 
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 namespace kavenor {
 
-CircleTestsLesson::CircleTestsLesson(const LessonEntry& entry, const TriaxialTests& tests,
-                                     QWidget* parent)
-    : LessonWindow(entry, parent), tests_(tests) {}
+CircleTestsLesson::CircleTestsLesson(const LessonEntry& entry, const TriaxialTests& tests)
+    : LessonForm(entry), tests_(tests) {}
 
 void CircleTestsLesson::FormActivate() {
   model_.Activate();

@@ -4,16 +4,13 @@
 // lessons differ in their tests (TriaxialTests) and their theory text.
 
 #include "lessons/shear/TestCircles.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class CircleTestsLesson : public LessonWindow {
-  Q_OBJECT
-
+class CircleTestsLesson : public LessonForm {
  public:
-  CircleTestsLesson(const LessonEntry& entry, const TriaxialTests& tests,
-                    QWidget* parent = nullptr);
+  CircleTestsLesson(const LessonEntry& entry, const TriaxialTests& tests);
 
   const CircleTestsModel& Model() const { return model_; }
   const TriaxialTests& Tests() const { return tests_; }

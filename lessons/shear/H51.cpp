@@ -1,10 +1,7 @@
 #include "lessons/shear/H51.h"
 
-#include <QCheckBox>
-#include <QPushButton>
-
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 namespace {
@@ -14,28 +11,27 @@ constexpr int kTurningInterval = 20;
 
 }  // namespace
 
-TFH51::TFH51(const LessonEntry& entry, QWidget* parent) : LessonWindow(entry, parent) {
-  const QPushButton* back = ReturnButton();
-  checkBox_ = new QCheckBox(QStringLiteral("Rotation On/Off"), this);
-  checkBox_->setObjectName(QStringLiteral("CheckBox"));
-  checkBox_->setGeometry(back->x() + back->width() + 40, back->y(), 121, 17);
-  checkBox_->setChecked(true);
-  connect(checkBox_, &QCheckBox::clicked, this, &TFH51::CheckBoxClick);
+TFH51::TFH51(const LessonEntry& entry) : LessonForm(entry) {
+  const Button* back = ReturnButton();
+  checkBox_ = AddCheckBox("CheckBox", "Rotation On/Off");
+  checkBox_->SetGeometry(back->X() + back->Width() + 40, back->Y(), 121, 17);
+  checkBox_->SetChecked(true);
+  checkBox_->OnClick([this] { CheckBoxClick(); });
 
   composeTheory();
   ConnectPaint();
 }
 
 void TFH51::composeTheory() {
-  TheoryPane& pane = *RichEdit();
+  TheoryText& pane = *RichEdit();
   pane.ResetPaneStyle();
-  pane.SetHeading(QStringLiteral("Mohr's Circle."));
-  pane.AppendLine(QStringLiteral(" "));
+  pane.SetHeading("Mohr's Circle.");
+  pane.AppendLine(" ");
 
   // The index letters carry only the Garamond typeface; their size stays.
   constexpr PaneStyle G = PaneStyle::Greek;
   constexpr PaneStyle I = PaneStyle::GaramondFace;
-  pane.AppendLine(QStringLiteral("In a plane the state of stress in a certain point "));
+  pane.AppendLine("In a plane the state of stress in a certain point ");
   pane.AppendPieces({"is defined by the quantities ",
                      {"s", G}, {"xx, ", I, 2},
                      {"s", G}, {"yy, ", I, 2},
@@ -44,33 +40,33 @@ void TFH51::composeTheory() {
                      "The stresses on a pair of rotated planes can be ",
                      "determined from the conditions of equilibrium ",
                      "of an elementary triangle. "});
-  pane.AppendLine(QStringLiteral(" "));
+  pane.AppendLine(" ");
 
-  pane.AppendLine(QStringLiteral("The stresses can be represented graphically using "));
+  pane.AppendLine("The stresses can be represented graphically using ");
   pane.AppendPieces({"Mohr", "'", "s circle. ",
                      "Two points located diametrically on the circle define ",
                      "the stress components on two perpendicular planes."});
-  pane.AppendLine(QStringLiteral(" "));
+  pane.AppendLine(" ");
 
-  pane.AppendLine(QStringLiteral("In the figure it has been assumed that the horizontal "));
+  pane.AppendLine("In the figure it has been assumed that the horizontal ");
   pane.AppendPieces({"and vertical directions are the principal ",
                      "directions of stress. The major principal ",
                      "stress (", {"s", G}, {"1) acts in vertical direction, and ", I},
                      "its magnitude is 5 times the minor principal ",
                      "stress (", {"s", G}, {"3).", I}});
-  pane.AppendLine(QStringLiteral(" "));
+  pane.AppendLine(" ");
 
-  pane.AppendLine(QStringLiteral(
+  pane.AppendLine(
       "Note that in soil mechanics the sign convention for stresses is opposite to the one "
       "usually applied in structural mechanics: compressive stresses are considered "
       "positive, and a shear stress is considered positive when it acts in the negative "
       "coordinate direction on a plane whose outward normal points in the positive "
-      "coordinate direction."));
+      "coordinate direction.");
   pane.HomeCaret();
 }
 
 void TFH51::FormActivate() {
-  checkBox_->setChecked(true);
+  checkBox_->SetChecked(true);
   Timer()->SetEnabled(true);
   Timer()->SetInterval(kTurningInterval);
   model_.Activate();
@@ -91,10 +87,10 @@ void TFH51::WayOut() { Timer()->SetEnabled(false); }
 void TFH51::CheckBoxClick() {
   // Unchecked, the timer stays enabled but delivers no ticks: the element
   // stands still at its angle and turns on from there when checked again.
-  Timer()->SetInterval(checkBox_->isChecked() ? kTurningInterval : 0);
+  Timer()->SetInterval(checkBox_->Checked() ? kTurningInterval : 0);
 }
 
-std::unique_ptr<LessonWindow> MakeFH51(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH51(const LessonEntry& entry) {
   return std::make_unique<TFH51>(entry);
 }
 

@@ -6,20 +6,16 @@
 #include <memory>
 
 #include "lessons/shear/Mohr.h"
-#include "shell/LessonWindow.h"
-
-class QCheckBox;
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH51 : public LessonWindow {
-  Q_OBJECT
-
+class TFH51 : public LessonForm {
  public:
-  explicit TFH51(const LessonEntry& entry, QWidget* parent = nullptr);
+  explicit TFH51(const LessonEntry& entry);
 
   const MohrModel& Model() const { return model_; }
-  QCheckBox* CheckBox() const { return checkBox_; }
+  kavenor::CheckBox* CheckBox() const { return checkBox_; }
 
  protected:
   void FormActivate() override;
@@ -31,10 +27,10 @@ class TFH51 : public LessonWindow {
   void CheckBoxClick();
   void composeTheory();
 
-  QCheckBox* checkBox_ = nullptr;
+  kavenor::CheckBox* checkBox_ = nullptr;
   MohrModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH51(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH51(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -7,15 +7,13 @@
 #include <memory>
 
 #include "lessons/shear/Stress.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH52 : public LessonWindow {
-  Q_OBJECT
-
+class TFH52 : public LessonForm {
  public:
-  explicit TFH52(const LessonEntry& entry, QWidget* parent = nullptr);
+  explicit TFH52(const LessonEntry& entry);
 
   const StressModel& Model() const { return model_; }
 
@@ -32,6 +30,6 @@ class TFH52 : public LessonWindow {
   StressModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH52(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH52(const LessonEntry& entry);
 
 }  // namespace kavenor

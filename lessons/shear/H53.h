@@ -7,20 +7,17 @@
 #include <memory>
 
 #include "lessons/shear/Triaxial.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QPushButton;
 
 namespace kavenor {
 
-class TFH53 : public LessonWindow {
-  Q_OBJECT
-
+class TFH53 : public LessonForm {
  public:
-  explicit TFH53(const LessonEntry& entry, QWidget* parent = nullptr);
+  explicit TFH53(const LessonEntry& entry);
 
   const TriaxialModel& Model() const { return model_; }
-  QPushButton* ButtonNext() const { return buttonNext_; }
+  Button* ButtonNext() const { return buttonNext_; }
 
  protected:
   void FormActivate() override;
@@ -33,10 +30,10 @@ class TFH53 : public LessonWindow {
   // The picture, then the pane line of a phase clicked since the last one.
   void drawApparatus();
 
-  QPushButton* buttonNext_ = nullptr;
+  Button* buttonNext_ = nullptr;
   TriaxialModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH53(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH53(const LessonEntry& entry);
 
 }  // namespace kavenor

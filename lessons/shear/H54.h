@@ -10,12 +10,10 @@
 namespace kavenor {
 
 class TFH54 : public CircleTestsLesson {
-  Q_OBJECT
-
  public:
-  explicit TFH54(const LessonEntry& entry, QWidget* parent = nullptr);
+  explicit TFH54(const LessonEntry& entry);
 };
 
-std::unique_ptr<LessonWindow> MakeFH54(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH54(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -11,12 +11,10 @@
 namespace kavenor {
 
 class TFH55 : public CircleTestsLesson {
-  Q_OBJECT
-
  public:
-  explicit TFH55(const LessonEntry& entry, QWidget* parent = nullptr);
+  explicit TFH55(const LessonEntry& entry);
 };
 
-std::unique_ptr<LessonWindow> MakeFH55(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH55(const LessonEntry& entry);
 
 }  // namespace kavenor

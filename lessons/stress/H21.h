@@ -10,18 +10,16 @@
 #include <memory>
 
 #include "lessons/stress/EffectiveStress.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH21 : public LessonWindow {
-  Q_OBJECT
-
+class TFH21 : public LessonForm {
  public:
   explicit TFH21(const LessonEntry& entry);
 
   const EffectiveStressModel& Model() const { return model_; }
-  QWidget* Image() const { return image_; }
+  Control* Image() const { return image_; }
 
  protected:
   void FormPaint() override;
@@ -29,10 +27,10 @@ class TFH21 : public LessonWindow {
  private:
   void ComposeTheory();
 
-  QWidget* image_ = nullptr;
+  Control* image_ = nullptr;
   EffectiveStressModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH21(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH21(const LessonEntry& entry);
 
 }  // namespace kavenor

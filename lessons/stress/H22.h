@@ -11,20 +11,17 @@
 #include <memory>
 
 #include "lessons/composition/Cylinder.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QPushButton;
 
 namespace kavenor {
 
-class TFH22 : public LessonWindow {
-  Q_OBJECT
-
+class TFH22 : public LessonForm {
  public:
   explicit TFH22(const LessonEntry& entry);
 
   const ShakeModel& Model() const { return model_; }
-  QPushButton* ButtonShake() const { return buttonShake_; }
+  Button* ButtonShake() const { return buttonShake_; }
 
  protected:
   void FormActivate() override;
@@ -38,9 +35,9 @@ class TFH22 : public LessonWindow {
   void SyncButton();
 
   ShakeModel model_{kDeformationShake};
-  QPushButton* buttonShake_ = nullptr;
+  Button* buttonShake_ = nullptr;
 };
 
-std::unique_ptr<LessonWindow> MakeFH22(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH22(const LessonEntry& entry);
 
 }  // namespace kavenor

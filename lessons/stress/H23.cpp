@@ -1,10 +1,8 @@
 #include "lessons/stress/H23.h"
 
-#include <QPushButton>
-
 #include "lessons/composition/CylinderWindow.h"
-#include "shell/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 namespace {
@@ -13,35 +11,35 @@ constexpr int kRiseInterval = 10;  // ms a pixel of rise
 
 }  // namespace
 
-TFH23::TFH23(const LessonEntry& entry) : LessonWindow(entry) {
-  buttonFill_ = MakeCylinderButton(this, QStringLiteral("ButtonFill"), QStringLiteral("Fill"));
-  connect(buttonFill_, &QPushButton::clicked, this, &TFH23::ButtonFillClick);
+TFH23::TFH23(const LessonEntry& entry) : LessonForm(entry) {
+  buttonFill_ = MakeCylinderButton(AddPushButton("ButtonFill", "Fill"));
+  buttonFill_->OnClick([this] { ButtonFillClick(); });
   ComposeTheory();
   ConnectPaint();
 }
 
 void TFH23::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Deformation of soft soils."));
-  p.AppendLine(QStringLiteral(" "));
-  p.AppendLine(QStringLiteral(
+  p.SetHeading("Deformation of soft soils.");
+  p.AppendLine(" ");
+  p.AppendLine(
       "The commonly accepted theory of soil deformations is that they are caused by the forces "
       "transmitted between the particles, and that they consist of the sliding and rolling of "
-      "particles over each other."));
-  p.AppendLine(QString());  // ends the paragraph's line
-  p.AppendLine(QString());  // an empty line
-  p.AppendLine(QStringLiteral(
+      "particles over each other.");
+  p.AppendLine("");  // ends the paragraph's line
+  p.AppendLine("");  // an empty line
+  p.AppendLine(
       "This means that just increasing the pressure of the fluid in the pores will not lead to "
       "appreciable deformations, even though the average stress in the particles increases by "
       "the same amount, because the concentrated forces in the contact points between the "
-      "particles do not change."));
-  p.AppendLine(QString());
-  p.AppendLine(QStringLiteral(
+      "particles do not change.");
+  p.AppendLine("");
+  p.AppendLine(
       "This is confirmed by a test in which the water level in a container with soil under "
       "water is increased. The total stress and the pore pressure then both increase by the "
       "same amount, the effective stress remains the same, and there are practically no "
-      "deformations."));
+      "deformations.");
   // The last line is ended; the caret stays after it.
 }
 
@@ -67,12 +65,12 @@ void TFH23::SyncButton() {
 
 void TFH23::ButtonFillClick() {
   model_.Fill();
-  ReturnButton()->setFocus(Qt::OtherFocusReason);
+  FocusControl(ReturnButton());
 }
 
 bool TFH23::AtRest() const { return model_.AtRest(); }
 
-std::unique_ptr<LessonWindow> MakeFH23(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH23(const LessonEntry& entry) {
   return std::make_unique<TFH23>(entry);
 }
 

@@ -10,20 +10,17 @@
 #include <memory>
 
 #include "lessons/composition/Cylinder.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
-class QPushButton;
 
 namespace kavenor {
 
-class TFH23 : public LessonWindow {
-  Q_OBJECT
-
+class TFH23 : public LessonForm {
  public:
   explicit TFH23(const LessonEntry& entry);
 
   const RisingWaterModel& Model() const { return model_; }
-  QPushButton* ButtonFill() const { return buttonFill_; }
+  Button* ButtonFill() const { return buttonFill_; }
 
  protected:
   void FormActivate() override;
@@ -37,9 +34,9 @@ class TFH23 : public LessonWindow {
   void SyncButton();
 
   RisingWaterModel model_;
-  QPushButton* buttonFill_ = nullptr;
+  Button* buttonFill_ = nullptr;
 };
 
-std::unique_ptr<LessonWindow> MakeFH23(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH23(const LessonEntry& entry);
 
 }  // namespace kavenor

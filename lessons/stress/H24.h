@@ -7,13 +7,11 @@
 
 #include <memory>
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH24 : public LessonWindow {
-  Q_OBJECT
-
+class TFH24 : public LessonForm {
  public:
   explicit TFH24(const LessonEntry& entry);
 
@@ -25,6 +23,6 @@ class TFH24 : public LessonWindow {
   void ComposeTheory();
 };
 
-std::unique_ptr<LessonWindow> MakeFH24(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH24(const LessonEntry& entry);
 
 }  // namespace kavenor

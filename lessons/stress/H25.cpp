@@ -1,11 +1,11 @@
 #include "lessons/stress/H25.h"
 
 #include "core/LayoutMetrics.h"
-#include "shell/TheoryPane.h"
+#include "core/TheoryText.h"
 
 namespace kavenor {
 
-TFH25::TFH25(const LessonEntry& entry) : LessonWindow(entry) { ConnectPaint(); }
+TFH25::TFH25(const LessonEntry& entry) : LessonForm(entry) { ConnectPaint(); }
 
 void TFH25::FormPaint() {
   const LayoutMetrics& m = Layout();
@@ -16,13 +16,13 @@ void TFH25::FormPaint() {
 }
 
 void TFH25::ComposeTheory() {
-  TheoryPane& p = *RichEdit();
+  TheoryText& p = *RichEdit();
   constexpr PaneStyle G = PaneStyle::Greek;
   constexpr PaneStyle I = PaneStyle::Index;
   p.ResetPaneStyle();
-  p.SetHeading(QStringLiteral("Terzaghi versus Archimedes."));
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral(" "));
+  p.SetHeading("Terzaghi versus Archimedes.");
+  p.EndLine("");
+  p.EndLine(" ");
   p.AppendPieces({"Consider a layer of saturated sand, of thickness d, ",
                   "below a water table at a level h above the bottom of the sand (h>d). ",
                   "The volumetric weight of water is ",
@@ -38,36 +38,36 @@ void TFH25::ComposeTheory() {
                   {"p. It is required to determine the ", I},
                   "effective stress, i.e. the stress transferred between the particles ",
                   "at the bottom of the layer."});
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral(" "));
+  p.EndLine("");
+  p.EndLine(" ");
   p.AppendPieces({"Using Terzaghi", "'", "s principle the total stress is : "});
-  p.EndLine(QString());
+  p.EndLine("");
   p.AppendPieces({"   ", {"s=", G}, {"g", G}, {"w(h-d)+", I}, {"g", G}, {"sd.", I}});
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral("The pore pressure is :"));
+  p.EndLine("");
+  p.EndLine("The pore pressure is :");
   p.AppendPieces({"   p=", {"g", G}, {"wh.", I}});
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral("This means that the effective stress is :"));
+  p.EndLine("");
+  p.EndLine("This means that the effective stress is :");
   p.AppendPieces({"   ", {"s", G}, "'", "=(", {"g", G}, {"s-", I}, {"g", G}, {"w)d=(1-n)(", I},
                   {"g", G}, {"p-", I}, {"g", G}, {"w).", I}});
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral(" "));
+  p.EndLine("");
+  p.EndLine(" ");
   p.AppendPieces({"Using Archimedes", "'", " principle the apparent volumetric weight ",
                   "of the particles (under water) is ", {"g", G}, {"p-", I}, {"g", G},
                   {"w. Because the relative volume of the ", I},
                   "particles is 1-n, it follows that the stress between the particles is :"});
-  p.EndLine(QString());
+  p.EndLine("");
   p.AppendPieces({"   ", {"s", G}, "'", "=(1-n)(", {"g", G}, {"p-", I}, {"g", G}, {"w).", I}});
-  p.EndLine(QString());
-  p.EndLine(QStringLiteral("The two expressions are identical."));
-  p.EndLine(QStringLiteral(" "));
+  p.EndLine("");
+  p.EndLine("The two expressions are identical.");
+  p.EndLine(" ");
   p.AppendPieces({"Terzaghi", "'", "s method is easier to generalize, for instance ",
                   "to the case of flowing groundwater, or to the case of a fluid with ",
                   "variable density."});
   p.HomeCaret();
 }
 
-std::unique_ptr<LessonWindow> MakeFH25(const LessonEntry& entry) {
+std::unique_ptr<LessonForm> MakeFH25(const LessonEntry& entry) {
   return std::make_unique<TFH25>(entry);
 }
 

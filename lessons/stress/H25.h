@@ -9,13 +9,11 @@
 #include <memory>
 
 #include "lessons/stress/UnderWater.h"
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 
 namespace kavenor {
 
-class TFH25 : public LessonWindow {
-  Q_OBJECT
-
+class TFH25 : public LessonForm {
  public:
   explicit TFH25(const LessonEntry& entry);
 
@@ -31,6 +29,6 @@ class TFH25 : public LessonWindow {
   TerzaghiModel model_;
 };
 
-std::unique_ptr<LessonWindow> MakeFH25(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFH25(const LessonEntry& entry);
 
 }  // namespace kavenor

@@ -16,7 +16,7 @@
 #include <map>
 
 #include "course/Lessons.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/RadioGroup.h"
 #include "shell/TheoryPane.h"
 #include "tests/support/TestSupport.h"
@@ -45,7 +45,7 @@ std::vector<QString> expectedChain(const LessonEntry& e) {
 QString focusName() {
   QWidget* f = QApplication::focusWidget();
   if (!f) return QStringLiteral("(none)");
-  if (qobject_cast<QRadioButton*>(f) && qobject_cast<RadioGroup*>(f->parentWidget()))
+  if (qobject_cast<QRadioButton*>(f) && qobject_cast<RadioGroupBox*>(f->parentWidget()))
     return f->parentWidget()->objectName();
   return f->objectName();
 }
@@ -173,11 +173,11 @@ TEST_F(Keyboard, ArrowKeysChooseOptionsAndSpaceTogglesTheCheckBox) {
   for (const LessonEntry& e : Lessons()) {
     SCOPED_TRACE(e.window);
     LessonWindow& lesson = open(e);
-    for (RadioGroup* group : lesson.findChildren<RadioGroup*>()) {
+    for (RadioGroupBox* group : lesson.findChildren<RadioGroupBox*>()) {
       ++options;
       group->Item(0)->click();
       group->Item(0)->setFocus();
-      QSignalSpy clicked(group, &RadioGroup::Clicked);
+      QSignalSpy clicked(group, &RadioGroupBox::Clicked);
       for (int i = 1; i < group->Count(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(group->ItemIndex(), i);

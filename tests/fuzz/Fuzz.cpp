@@ -51,7 +51,7 @@
 
 #include "course/Course.h"
 #include "course/Lessons.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonTools.h"
 #include "core/Random.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "lessons/composition/H12.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/ProbeLesson.h"
 #include "tests/support/TestSupport.h"
 
@@ -78,13 +78,13 @@ TEST(LessonEvents, FocusBackFromAnotherApplicationDoesNotActivateButFromADialogD
 }
 
 // A lesson that resets and draws its first picture on activation.
-class DrawingProbe : public ProbeLesson {
+class DrawingForm : public test::ProbeForm {
  public:
-  DrawingProbe() : ProbeLesson(kProbeEntry, false) {}
+  DrawingForm() : ProbeForm(kProbeEntry, false) {}
 
  protected:
   void FormActivate() override {
-    ProbeLesson::FormActivate();
+    ProbeForm::FormActivate();
     Draw(clGreen);
   }
 };
@@ -93,7 +93,7 @@ TEST(LessonEvents, AnOpeningDrawsItsFirstPictureOnce) {
   // The hidden ticks left a picture pending; the opening's activation draws
   // the first picture in its place, and only that one is drawn.
   test::SharedCourse();
-  DrawingProbe probe;
+  test::ProbeWindow<DrawingForm> probe;
   NullNavigator menu;
   probe.SetNavigator(&menu);
   probe.Draw(clBlue);
@@ -117,10 +117,10 @@ TEST(LessonEvents, FocusAfterAnOpeningDoesNotResetEvenWhenADialogLeftNoWindowFoc
   box.hide();
   course.FocusMovedTo(nullptr);
   course.OpenLesson(2);
-  auto& density = dynamic_cast<TFH12&>(course.Lesson(2));
+  auto& density = dynamic_cast<TFH12&>(course.Lesson(2).Form());
   for (int i = 0; i < 30; ++i) density.Timer()->Fire();
   ASSERT_EQ(density.Model().Fill.Tick, 30);
-  course.FocusMovedTo(density.windowHandle());
+  course.FocusMovedTo(course.Lesson(2).windowHandle());
   EXPECT_EQ(density.Model().Fill.Tick, 30);
   density.ReturnButtonClick();
 }
@@ -226,9 +226,9 @@ struct SimulatedClock {
 
 // A lesson that counts its ticks, which may change its interval, and that
 // comes to rest after a number of them.
-class CountingLesson : public ProbeLesson {
+class CountingForm : public test::ProbeForm {
  public:
-  CountingLesson() : ProbeLesson(kProbeEntry, false) {}
+  CountingForm() : ProbeForm(kProbeEntry, false) {}
   int restAfter = -1;          // at rest from this many ticks on; -1 never
   int newIntervalAt = -1;      // the tick that sets newInterval
   int newInterval = 0;
@@ -236,12 +236,14 @@ class CountingLesson : public ProbeLesson {
 
  protected:
   void TimerTimer() override {
-    ProbeLesson::TimerTimer();
+    ProbeForm::TimerTimer();
     if (drawsEachTick) Draw(clBlue);
     if (ticks == newIntervalAt) Timer()->SetInterval(newInterval);
   }
   bool AtRest() const override { return restAfter >= 0 && ticks >= restAfter; }
 };
+
+using CountingLesson = test::ProbeWindow<CountingForm>;
 
 // A hidden window's ticks are owed: counted on the clock at the interval the
 // timer has from the start of its countdown, and taken when the window is
@@ -269,9 +271,9 @@ TEST(LessonTimers, AHiddenWindowOwesItsTicksAndTakesThemWhenShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CountingLesson lesson;
-    lesson.restAfter = c.restAfter;
-    lesson.newIntervalAt = c.newIntervalAt;
-    lesson.newInterval = c.newInterval;
+    lesson.Probe().restAfter = c.restAfter;
+    lesson.Probe().newIntervalAt = c.newIntervalAt;
+    lesson.Probe().newInterval = c.newInterval;
     clock.Pass(c.hidden);
     EXPECT_EQ(lesson.ticks, 0);
     lesson.Open();
@@ -300,7 +302,7 @@ TEST(LessonTimers, OwedTicksCountFromTheLastChangeAndLetRestingTicksGo) {
   lesson.CatchUp();
   EXPECT_EQ(lesson.ticks, 3);
 
-  lesson.restAfter = 5;
+  lesson.Probe().restAfter = 5;
   clock.Pass(365LL * 24 * 3600 * 1000);
   lesson.CatchUp();
   EXPECT_EQ(lesson.ticks, 5);
@@ -329,7 +331,7 @@ TEST(LessonTimers, OwedTicksDrawOnlyTheirLastPicture) {
   for (const bool opened : {true, false}) {
     SCOPED_TRACE(opened ? "opened" : "shown");
     CountingLesson lesson;
-    lesson.drawsEachTick = true;
+    lesson.Probe().drawsEachTick = true;
     clock.Pass(50);
     if (opened)
       lesson.Open();

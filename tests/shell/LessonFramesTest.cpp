@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <typeinfo>
 
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/TheoryPane.h"
 #include "tests/support/TestSupport.h"
 
@@ -90,7 +90,7 @@ TEST(LessonFrames, EveryWindowHasItsCaptionPaneAndStoredTimer) {
     EXPECT_EQ(stored.enabled, f.timer.enabled);
     EXPECT_EQ(stored.interval, f.timer.interval);
     EXPECT_EQ(w.Timer() != nullptr, f.timer.exists);
-    if (typeid(w) == typeid(LessonWindow) && w.Timer()) {
+    if (typeid(w.Form()) == typeid(LessonForm) && w.Timer()) {
       // A frame without a lesson of its own keeps its stored timer.
       EXPECT_EQ(w.Timer()->Enabled(), f.timer.enabled);
       EXPECT_EQ(w.Timer()->Interval(), f.timer.interval);

@@ -10,9 +10,9 @@
 namespace kavenor {
 namespace {
 
-class TwoPictures : public LessonWindow {
+class TwoPicturesForm : public test::ProbeForm {
  public:
-  TwoPictures() : LessonWindow(test::kProbeEntry) {}
+  TwoPicturesForm() : ProbeForm(test::kProbeEntry, false) {}
   // A 20 x 10 block of one colour at (x, y) of the window.
   void Draw(Rgb colour, int x, int y) {
     ShowFigure(
@@ -22,9 +22,13 @@ class TwoPictures : public LessonWindow {
           c.Brush.Color = colour;
           c.FillRect(0, 0, 20, 10);
         },
-        QPoint(x, y));
+        Point{x, y});
   }
-  int drawings = 0;
+};
+
+class TwoPictures : public test::ProbeWindow<TwoPicturesForm> {
+ public:
+  void Draw(Rgb colour, int x, int y) { Probe().Draw(colour, x, y); }
 };
 
 TEST(LessonPictures, HiddenWindowKeepsTheLastFigureOfEachPlace) {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <random>
 
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

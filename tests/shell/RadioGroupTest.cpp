@@ -12,14 +12,14 @@ namespace {
 
 struct Fixture {
   QWidget window;
-  RadioGroup* group = new RadioGroup(&window, QStringLiteral("RadioGroup1"),
+  RadioGroupBox* group = new RadioGroupBox(&window, QStringLiteral("RadioGroup1"),
                                      QStringLiteral("Options"),
                                      {QStringLiteral("One"), QStringLiteral("Two"),
                                       QStringLiteral("Three")},
                                      clYellow, 150, 60);
 };
 
-TEST(RadioGroup, ItemsAreItsRadioButtonChildrenInOrder) {
+TEST(RadioGroupBox, ItemsAreItsRadioButtonChildrenInOrder) {
   // The snapshot tool's select step picks the n-th QRadioButton child.
   Fixture f;
   EXPECT_EQ(f.group->objectName(), QStringLiteral("RadioGroup1"));
@@ -36,10 +36,10 @@ TEST(RadioGroup, ItemsAreItsRadioButtonChildrenInOrder) {
   EXPECT_EQ(f.group->Item(-1), nullptr);
 }
 
-TEST(RadioGroup, ItemIndexIncludingNone) {
+TEST(RadioGroupBox, ItemIndexIncludingNone) {
   Fixture f;
   EXPECT_EQ(f.group->ItemIndex(), -1);  // nothing selected until asked
-  QSignalSpy clicked(f.group, &RadioGroup::Clicked);
+  QSignalSpy clicked(f.group, &RadioGroupBox::Clicked);
   struct Case {
     int set, expected;
   };
@@ -59,11 +59,11 @@ TEST(RadioGroup, ItemIndexIncludingNone) {
   EXPECT_EQ(f.group->ItemIndex(), 1);
 }
 
-TEST(RadioGroup, EveryClickIsReportedAfterTheIndexChanged) {
+TEST(RadioGroupBox, EveryClickIsReportedAfterTheIndexChanged) {
   Fixture f;
   f.group->SetItemIndex(0);
   std::vector<int> seen;
-  QObject::connect(f.group, &RadioGroup::Clicked, [&] { seen.push_back(f.group->ItemIndex()); });
+  QObject::connect(f.group, &RadioGroupBox::Clicked, [&] { seen.push_back(f.group->ItemIndex()); });
   f.group->Item(2)->click();
   f.group->Item(2)->click();  // the selected item again
   f.group->Item(1)->click();

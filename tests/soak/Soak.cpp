@@ -24,7 +24,7 @@
 
 #include "course/Course.h"
 #include "course/Lessons.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 
 using namespace kavenor;

@@ -14,7 +14,7 @@
 
 #include "course/Course.h"
 #include "course/Lessons.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonWindow.h"
 #include "shell/RadioGroup.h"
 #include "core/Random.h"
@@ -22,8 +22,9 @@
 
 namespace kavenor::test {
 
-// Lesson `Number` of the shared course as a TWindow. A test that leaves the
-// window open has it closed by the Menu button afterwards.
+// Lesson `Number` of the shared course: its form as a TWindow, and the
+// desktop's window showing it. A test that leaves the window open has it
+// closed by the Menu button afterwards.
 template <class TWindow, int Number>
 class LessonWindowTest : public testing::Test {
  protected:
@@ -33,12 +34,18 @@ class LessonWindowTest : public testing::Test {
   // every window is placed by is set when the course starts.
   void SetUp() override { SharedCourse(); }
   void TearDown() override {
-    if (Window().isVisible()) Window().ReturnButtonClick();
+    if (Desk().isVisible()) Window().ReturnButtonClick();
     Settle();
   }
 
   static Course& TheCourse() { return SharedCourse(); }
-  static TWindow& Window() { return dynamic_cast<TWindow&>(SharedCourse().Lesson(Number)); }
+  static TWindow& Window() { return dynamic_cast<TWindow&>(Desk().Form()); }
+  static LessonWindow& Desk() { return SharedCourse().Lesson(Number); }
+  // The toolkit's control showing one of the form's controls.
+  template <class T>
+  static T* Shows(const Control* control) {
+    return Desk().template Widget<T>(control);
+  }
 
   // Opened from the menu (after seeding the random numbers, where given).
   static void Open() {
@@ -65,20 +72,20 @@ class LessonWindowTest : public testing::Test {
   }
 
   static QImage Shown(int width = kAreaWidth, int height = kAreaHeight) {
-    return ShownArea(Window(), width, height);
+    return ShownArea(Desk(), width, height);
   }
-  static long long ShownAt(int x, int y) { return ShownPixel(Window(), x, y); }
+  static long long ShownAt(int x, int y) { return ShownPixel(Desk(), x, y); }
   static bool ShowsPicture(const Canvas& expected) { return Shown() == AsShown(expected); }
 
   // Three repaints draw the same picture, and so does leaving the lesson and
   // opening it again.
   static void ExpectRepaintsAndReopeningKeepThePicture() {
-    const QImage first = Window().Surface().copy();
+    const QImage first = Desk().Surface().copy();
     for (int i = 0; i < 3; ++i) Repaint();
-    EXPECT_EQ(Window().Surface(), first);
+    EXPECT_EQ(Desk().Surface(), first);
     Window().ReturnButtonClick();  // and straight back, no event in between
     Open();
-    EXPECT_EQ(Window().Surface(), first);
+    EXPECT_EQ(Desk().Surface(), first);
   }
 };
 
@@ -90,7 +97,7 @@ inline std::unique_ptr<LessonWindow> MadeFresh(const char* name) {
   EXPECT_NE(entry, nullptr) << name;
   if (!entry) return nullptr;
   SharedCourse();  // the layout
-  return entry->make(*entry);
+  return MakeLessonWindow(*entry);
 }
 
 // A lesson's group of options as made: its name, caption and place, filled
@@ -100,10 +107,12 @@ struct OptionGroup {
   QRect geometry;
   std::initializer_list<const char*> items;
 };
-inline void ExpectOptionGroup(const LessonWindow& window, const RadioGroup* group,
+inline void ExpectOptionGroup(const LessonWindow& window, const RadioGroup* control,
                               const OptionGroup& expected) {
+  ASSERT_NE(control, nullptr);
+  const RadioGroupBox* group = window.Widget<RadioGroupBox>(control);
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(window.findChild<RadioGroup*>(QStringLiteral("RadioGroup1")), group);
+  EXPECT_EQ(window.findChild<RadioGroupBox*>(QStringLiteral("RadioGroup1")), group);
   EXPECT_EQ(group->title(), QString::fromUtf8(expected.caption));
   EXPECT_EQ(group->geometry(), expected.geometry);
   EXPECT_EQ(group->palette().color(QPalette::Window).rgb() & 0xFFFFFFu, clYellow);
@@ -122,11 +131,13 @@ inline void ExpectOptionGroup(const LessonWindow& window, const RadioGroup* grou
 // Clicks the items in turn with no event processing between: each click
 // selects its item and shows its picture at once.
 template <class Picture>
-void ExpectClicksRedraw(const LessonWindow& window, RadioGroup& group,
+void ExpectClicksRedraw(const LessonWindow& window, RadioGroup& control,
                         std::initializer_list<int> items, Picture picture) {
+  RadioGroupBox& group = *window.Widget<RadioGroupBox>(&control);
   for (const int item : items) {
     group.Item(item)->click();
     EXPECT_EQ(group.ItemIndex(), item);
+    EXPECT_EQ(control.ItemIndex(), item);
     EXPECT_EQ(ShownArea(window), picture(item)) << item;
   }
 }

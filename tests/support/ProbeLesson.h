@@ -1,13 +1,16 @@
 #pragma once
-// A lesson window that counts what its handlers are asked to do.
+// A lesson window whose form counts what its handlers are asked to do.
 
+#include <memory>
+
+#include "core/LessonForm.h"
 #include "shell/LessonWindow.h"
 
 namespace kavenor::test {
 
-class ProbeLesson : public LessonWindow {
+class ProbeForm : public LessonForm {
  public:
-  ProbeLesson(const LessonEntry& entry, bool paint) : LessonWindow(entry) {
+  ProbeForm(const LessonEntry& entry, bool paint) : LessonForm(entry) {
     if (paint) ConnectPaint();
   }
   // Shows a 20 x 10 block of one colour at the drawing area's corner.
@@ -32,6 +35,25 @@ class ProbeLesson : public LessonWindow {
   void WayOut() override { ++wayOuts; }
   bool AtRest() const override { return atRest; }
 };
+
+// The window over a probe form (of a class derived from ProbeForm, made
+// from the arguments given).
+template <class TForm>
+class ProbeWindow : public LessonWindow {
+ public:
+  template <class... Args>
+  explicit ProbeWindow(Args&&... args)
+      : LessonWindow(std::make_unique<TForm>(std::forward<Args>(args)...)) {}
+  TForm& Probe() const { return static_cast<TForm&>(Form()); }
+  void Draw(Rgb colour) { Probe().Draw(colour); }
+  int& activations = Probe().activations;
+  int& paints = Probe().paints;
+  int& ticks = Probe().ticks;
+  int& wayOuts = Probe().wayOuts;
+  int& drawings = Probe().drawings;
+  bool& atRest = Probe().atRest;
+};
+using ProbeLesson = ProbeWindow<ProbeForm>;
 
 // A 10 ms timer, the pane placed at creation.
 inline const LessonEntry kProbeEntry{99, "FH99", "TFH99", "Probe", "Probe", "Probe", 1, 1,

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"
 

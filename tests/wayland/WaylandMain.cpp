@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/wayland/WaylandMain.h"
 
 namespace kavenor::wltest {

@@ -12,7 +12,7 @@
 
 #include "course/Course.h"
 #include "course/Lessons.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonTools.h"
 #include "tests/x11/XSupport.h"
 

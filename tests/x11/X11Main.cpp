@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "course/Course.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 int main(int argc, char** argv) {
   kavenor::QuietenPlatformNotices();

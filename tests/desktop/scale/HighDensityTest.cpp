@@ -14,7 +14,7 @@
 #include "course/Lessons.h"
 #include "course/Steps.h"
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonTools.h"
 #include "core/Random.h"
 #include "shell/TheoryPane.h"

@@ -264,15 +264,16 @@ TEST(H11Window, EveryRepaintShowsTheNewPackingOfItsModel) {
   Course& course = test::SharedCourse();
   course.OpenLesson(1);
   test::Settle();
-  auto& lesson = dynamic_cast<TFH11&>(course.Lesson(1));
+  LessonWindow& desk = course.Lesson(1);
+  auto& lesson = dynamic_cast<TFH11&>(desk.Form());
   ASSERT_TRUE(lesson.PaintConnected());
   EXPECT_EQ(lesson.Timer(), nullptr);
 
   lesson.SystemRepaint();
-  const QImage first = DrawingArea(lesson);
+  const QImage first = DrawingArea(desk);
   const PorosityModel firstModel = lesson.Model();
   lesson.SystemRepaint();
-  const QImage second = DrawingArea(lesson);
+  const QImage second = DrawingArea(desk);
   EXPECT_NE(lesson.Model().Grains, firstModel.Grains);
   EXPECT_NE(first, second);
 

@@ -12,7 +12,7 @@
 #include "course/Lessons.h"
 #include "lessons/composition/Cylinder.h"
 #include "lessons/composition/H12.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/FigureTables.h"
@@ -354,19 +354,23 @@ TEST(FH12Pane, Lines) {
 class FH12Window : public test::LessonWindowTest<TFH12, kLessonNumber> {
  protected:
   static void Open() { LessonWindowTest::Open(3); }
-  QPushButton& Button() { return *Window().ButtonShake(); }
+  QPushButton& Button() { return *Shows<QPushButton>(Window().ButtonShake()); }
   bool ShowsItsModel() {
-    return test::ShownArea(Window()) == test::Picture(Window().Model().Scene(kGlass));
+    return test::ShownArea(Desk()) == test::Picture(Window().Model().Scene(kGlass));
   }
 };
 
 TEST_F(FH12Window, Creation) {
-  TFH12 w(*FindLesson("FH12"));
-  EXPECT_EQ(w.Panel()->text(), "Density");
+  const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH12");
+  ASSERT_NE(made, nullptr);
+  auto& w = dynamic_cast<TFH12&>(made->Form());
+  EXPECT_EQ(w.Panel()->Caption(), "Density");
   EXPECT_FALSE(w.PaintConnected());
   EXPECT_TRUE(w.Timer()->Enabled());
   EXPECT_EQ(w.Timer()->Interval(), 1000);
-  const QPushButton& b = *w.ButtonShake();
+  EXPECT_FALSE(w.ButtonShake()->Visible());
+  EXPECT_FALSE(w.ButtonShake()->Enabled());
+  const QPushButton& b = *made->Widget<QPushButton>(w.ButtonShake());
   EXPECT_EQ(b.objectName(), "ButtonShake");
   EXPECT_EQ(b.text(), "Shake");
   EXPECT_EQ(b.geometry(), QRect(128, 235, 95, 28));
@@ -394,7 +398,7 @@ TEST_F(FH12Window, TheButtonComesAfterTheFillAndShakes) {
   Button().setFocus();
   Button().click();
   EXPECT_EQ(Window().Model().Shaking, 1);
-  EXPECT_EQ(Window().focusWidget(), Window().ReturnButton());
+  EXPECT_EQ(Desk().focusWidget(), Desk().ReturnButton());
 
   Fire(1);
   EXPECT_EQ(Button().x(), home - 3);
@@ -430,7 +434,7 @@ TEST_F(FH12Window, ReopeningAndFocusFromADialogRestartTheFill) {
   EXPECT_TRUE(ShowsItsModel());
 
   Fire(80);
-  test::FocusBackFromADialog(TheCourse(), Window());
+  test::FocusBackFromADialog(TheCourse(), Desk());
   EXPECT_EQ(Window().Model().Fill.Tick, 0);
   EXPECT_EQ(Window().Timer()->Interval(), 50);
   EXPECT_TRUE(ShowsItsModel());

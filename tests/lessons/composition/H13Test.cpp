@@ -9,7 +9,7 @@
 #include "course/Lessons.h"
 #include "lessons/composition/Cylinder.h"
 #include "lessons/composition/H13.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/LessonFixture.h"
@@ -148,13 +148,13 @@ TEST(FH13Pane, Lines) {
 
 struct FH13Window : test::LessonWindowTest<TFH13, kLessonNumber> {
   static bool ShowsItsModel() {
-    return test::ShownArea(Window()) == test::Picture(Window().Model().Scene(kGlass));
+    return test::ShownArea(Desk()) == test::Picture(Window().Model().Scene(kGlass));
   }
 };
 
 TEST_F(FH13Window, OpeningRestartsTheFillWhichRunsOnHidden) {
   TFH13& w = Window();
-  EXPECT_EQ(w.Panel()->text(), "Volumetric weight");
+  EXPECT_EQ(w.Panel()->Caption(), "Volumetric weight");
   EXPECT_FALSE(w.PaintConnected());
 
   Open();
@@ -174,7 +174,7 @@ TEST_F(FH13Window, OpeningRestartsTheFillWhichRunsOnHidden) {
   EXPECT_TRUE(ShowsItsModel());
 
   Fire(40);
-  test::FocusBackFromADialog(TheCourse(), w);
+  test::FocusBackFromADialog(TheCourse(), Desk());
   EXPECT_EQ(w.Model().Fill.Tick, 0);
   EXPECT_TRUE(ShowsItsModel());
   Leave();

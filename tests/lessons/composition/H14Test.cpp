@@ -7,7 +7,7 @@
 
 #include "lessons/composition/H14.h"
 #include "lessons/composition/WaterContent.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
@@ -281,23 +281,25 @@ class H14Window : public test::LessonWindowTest<TFH14, kLessonNumber> {
   void SetUp() override { SeedRandom(21); }
 
   // What the window shows of the drawing area with its outline.
-  static QImage Shown() { return test::ShownArea(Window(), W + 1, H + 1); }
+  static QImage Shown() { return test::ShownArea(Desk(), W + 1, H + 1); }
   // One pixel the window shows, in window coordinates.
-  static QRgb ShownAt(int x, int y) { return Window().Surface().pixel(x, y) & 0xFFFFFF; }
+  static QRgb ShownAt(int x, int y) { return Desk().Surface().pixel(x, y) & 0xFFFFFF; }
   static QImage Picture() { return test::AsShown(Drawn(Window().Model())); }
 };
 
 TEST_F(H14Window, ControlsAndTimerAsCreated) {
   TFH14& w = Window();
-  EXPECT_EQ(w.Panel()->text().toStdString(), "Water content");
-  QPushButton* heater = w.ButtonHeater();
+  EXPECT_EQ(w.Panel()->Caption(), "Water content");
+  EXPECT_EQ(w.ButtonHeater()->Caption(), "Heater ON");
+  QPushButton* heater = Shows<QPushButton>(w.ButtonHeater());
+  ASSERT_NE(heater, nullptr);
   EXPECT_EQ(heater->objectName().toStdString(), "ButtonHeater");
   EXPECT_EQ(heater->text().toStdString(), "Heater ON");
   EXPECT_EQ(heater->geometry(), QRect(135, 252, 75, 25));
-  EXPECT_EQ(w.Timer()->objectName().toStdString(), "Timer1");
+  EXPECT_EQ(w.Timer()->Name(), "Timer1");
   EXPECT_TRUE(w.Timer()->Enabled());
   EXPECT_TRUE(w.PaintConnected());
-  EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ButtonHeater")), heater);
+  EXPECT_EQ(Desk().findChild<QPushButton*>(QStringLiteral("ButtonHeater")), heater);
 }
 
 TEST_F(H14Window, OpeningShowsTheWetSampleAndTicksChangeNothingUntilTheHeaterRuns) {
@@ -315,7 +317,7 @@ TEST_F(H14Window, OpeningShowsTheWetSampleAndTicksChangeNothingUntilTheHeaterRun
 TEST_F(H14Window, HeaterDriesTheSampleAndKeepsItsCaption) {
   Open();
   const int water = Window().Model().WaterLeft();
-  Window().ButtonHeater()->click();
+  Shows<QPushButton>(Window().ButtonHeater())->click();
   EXPECT_TRUE(Window().Model().HeaterOn);
   Fire(3);
   EXPECT_EQ(ShownAt(100, 205), clRed);
@@ -323,8 +325,8 @@ TEST_F(H14Window, HeaterDriesTheSampleAndKeepsItsCaption) {
   EXPECT_EQ(ShownAt(200, 105), clAqua);
   EXPECT_LT(Window().Model().WaterLeft(), water);
   EXPECT_EQ(Shown(), Picture());
-  EXPECT_EQ(Window().ButtonHeater()->text().toStdString(), "Heater ON");
-  EXPECT_TRUE(Window().ButtonHeater()->isEnabled());
+  EXPECT_EQ(Shows<QPushButton>(Window().ButtonHeater())->text().toStdString(), "Heater ON");
+  EXPECT_TRUE(Shows<QPushButton>(Window().ButtonHeater())->isEnabled());
 }
 
 TEST_F(H14Window, RepaintAndDialogFocusShowAWetSampleThatDriesFurther) {
@@ -332,14 +334,14 @@ TEST_F(H14Window, RepaintAndDialogFocusShowAWetSampleThatDriesFurther) {
   // dialog of the program, both show the wet sample with a cold plate; the
   // heater stays on and the next tick heats and dries again.
   Open();
-  Window().ButtonHeater()->click();
+  Shows<QPushButton>(Window().ButtonHeater())->click();
   Fire(30);
   const int dried = Window().Model().WaterLeft();
 
   for (const bool dialog : {false, true}) {
     SCOPED_TRACE(dialog ? "focus back from a dialog" : "repaint");
     if (dialog) {
-      test::FocusBackFromADialog(TheCourse(), Window());
+      test::FocusBackFromADialog(TheCourse(), Desk());
     } else {
       Window().SystemRepaint();
     }
@@ -359,7 +361,7 @@ TEST_F(H14Window, RepaintAndDialogFocusShowAWetSampleThatDriesFurther) {
 
 TEST_F(H14Window, WayBackSwitchesTheHeaterOff) {
   Open();
-  Window().ButtonHeater()->click();
+  Shows<QPushButton>(Window().ButtonHeater())->click();
   Fire(10);
   Leave();
   EXPECT_FALSE(Window().Model().HeaterOn);

@@ -238,12 +238,13 @@ struct FH41Window : test::LessonWindowTest<TFH41, kLessonNumber> {};
 
 TEST_F(FH41Window, RadioGroupAsCreated) {
   const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH41");
-  auto* w = dynamic_cast<TFH41*>(made.get());
+  ASSERT_NE(made, nullptr);
+  auto* w = dynamic_cast<TFH41*>(&made->Form());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Timer(), nullptr);
   EXPECT_TRUE(w->PaintConnected());
   // Below the drawing area at (window width div 12, window height div 2).
-  test::ExpectOptionGroup(*w, w->RadioGroup1(),
+  test::ExpectOptionGroup(*made, w->RadioGroup1(),
                           {"Graphic Options",
                            QRect(760 / 12, 560 / 2, 189, 59),
                            {"Compression test", "Results on linear scale",
@@ -254,13 +255,15 @@ TEST_F(FH41Window, EachClickRedrawsAtOnce) {
   Open();
   RadioGroup* group = Window().RadioGroup1();
   EXPECT_EQ(Shown(), Expected(group->ItemIndex()));
-  test::ExpectClicksRedraw(Window(), *group, {1, 1, 2, 0, 0, 2}, Expected);
+  test::ExpectClicksRedraw(Desk(), *group, {1, 1, 2, 0, 0, 2}, Expected);
 
   // With no item selected, a repaint shows the logarithmic graph.
+  RadioGroupBox* box = Shows<RadioGroupBox>(group);
   group->SetItemIndex(0);
-  group->Item(0)->click();
+  box->Item(0)->click();
   group->SetItemIndex(-1);
   EXPECT_EQ(group->ItemIndex(), -1);
+  EXPECT_EQ(box->ItemIndex(), -1);
   Window().SystemRepaint();
   EXPECT_EQ(Shown(), Expected(2));
 
@@ -270,7 +273,7 @@ TEST_F(FH41Window, EachClickRedrawsAtOnce) {
 
 TEST_F(FH41Window, SelectionSurvivesHidingAndShowing) {
   Open();
-  Window().RadioGroup1()->Item(1)->click();
+  Shows<RadioGroupBox>(Window().RadioGroup1())->Item(1)->click();
   Leave();
   Open();
   EXPECT_EQ(Window().RadioGroup1()->ItemIndex(), 1);
@@ -279,7 +282,7 @@ TEST_F(FH41Window, SelectionSurvivesHidingAndShowing) {
   Repaint();
   EXPECT_EQ(Shown(), Expected(1));
 
-  Window().RadioGroup1()->Item(0)->click();
+  Shows<RadioGroupBox>(Window().RadioGroup1())->Item(0)->click();
   Leave();
 }
 

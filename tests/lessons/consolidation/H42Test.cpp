@@ -114,11 +114,12 @@ struct FH42Window : test::LessonWindowTest<TFH42, kLessonNumber> {};
 
 TEST_F(FH42Window, RadioGroupAsCreated) {
   const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH42");
-  auto* w = dynamic_cast<TFH42*>(made.get());
+  ASSERT_NE(made, nullptr);
+  auto* w = dynamic_cast<TFH42*>(&made->Form());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Timer(), nullptr);
   EXPECT_TRUE(w->PaintConnected());
-  test::ExpectOptionGroup(*w, w->RadioGroup1(),
+  test::ExpectOptionGroup(*made, w->RadioGroup1(),
                           {"Graphics Options",
                            QRect(760 / 10, 560 / 2, 130, 46),
                            {"Compression test ", "Test results"}});  // the blank stays
@@ -128,20 +129,21 @@ TEST_F(FH42Window, ApparatusIsTheOedometerLessonsAndClicksRedraw) {
   Course& course = TheCourse();
   course.OpenLesson(kOedometerLesson);
   test::Settle();
-  auto& oedometer = dynamic_cast<TFH41&>(course.Lesson(kOedometerLesson));
+  LessonWindow& oedometerDesk = course.Lesson(kOedometerLesson);
+  auto& oedometer = dynamic_cast<TFH41&>(oedometerDesk.Form());
   ASSERT_EQ(oedometer.RadioGroup1()->ItemIndex(), 0);
-  const QImage oedometerApparatus = test::ShownArea(oedometer);
+  const QImage oedometerApparatus = test::ShownArea(oedometerDesk);
   oedometer.ReturnButtonClick();
   test::Settle();
 
   Open();
   EXPECT_EQ(Shown(), oedometerApparatus);
-  test::ExpectClicksRedraw(Window(), *Window().RadioGroup1(), {1, 1, 0, 1}, Expected);
+  test::ExpectClicksRedraw(Desk(), *Window().RadioGroup1(), {1, 1, 0, 1}, Expected);
   Window().RadioGroup1()->SetItemIndex(-1);
   Window().SystemRepaint();
   EXPECT_EQ(Shown(), Expected(1));
 
-  Window().RadioGroup1()->Item(0)->click();
+  Shows<RadioGroupBox>(Window().RadioGroup1())->Item(0)->click();
   Leave();
 }
 

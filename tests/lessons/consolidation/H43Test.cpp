@@ -202,13 +202,14 @@ struct FH43Window : test::LessonWindowTest<TFH43, kLessonNumber> {};
 
 TEST_F(FH43Window, RadioGroupAndPaneAsCreated) {
   const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH43");
-  auto* w = dynamic_cast<TFH43*>(made.get());
+  ASSERT_NE(made, nullptr);
+  auto* w = dynamic_cast<TFH43*>(&made->Form());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Timer(), nullptr);
   EXPECT_TRUE(w->PaintConnected());
   // The pane is ContentBottom - nearest(0.9 AreaTop) = 455 - 40 high.
-  EXPECT_EQ(w->RichEdit()->height(), 415);
-  test::ExpectOptionGroup(*w, w->RadioGroup1(),
+  EXPECT_EQ(made->RichEdit()->height(), 415);
+  test::ExpectOptionGroup(*made, w->RadioGroup1(),
                           {"Scale",
                            QRect(760 / 8, 560 / 2, 145, 57),
                            {"Linear scale", "Logarithmic scale"}});
@@ -217,13 +218,13 @@ TEST_F(FH43Window, RadioGroupAndPaneAsCreated) {
 TEST_F(FH43Window, ClicksRedrawAtOnceAndTheChoiceStays) {
   Open();
   EXPECT_EQ(Shown(), Expected(0));
-  test::ExpectClicksRedraw(Window(), *Window().RadioGroup1(), {1, 1, 0, 1}, Expected);
+  test::ExpectClicksRedraw(Desk(), *Window().RadioGroup1(), {1, 1, 0, 1}, Expected);
   Leave();
   Open();
   EXPECT_EQ(Window().RadioGroup1()->ItemIndex(), 1);
   EXPECT_EQ(Shown(), Expected(1));
 
-  Window().RadioGroup1()->Item(0)->click();
+  Shows<RadioGroupBox>(Window().RadioGroup1())->Item(0)->click();
   Leave();
 }
 

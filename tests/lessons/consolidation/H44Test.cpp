@@ -6,7 +6,7 @@
 #include "lessons/consolidation/H44.h"
 #include "lessons/consolidation/Isochrone.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {

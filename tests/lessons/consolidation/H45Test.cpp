@@ -8,7 +8,7 @@
 #include "lessons/consolidation/H44.h"
 #include "lessons/consolidation/H45.h"
 #include "lessons/consolidation/Isochrone.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/lessons/consolidation/FigureChecks.h"
 #include "tests/support/LessonFixture.h"
 
@@ -114,7 +114,7 @@ TEST_F(FH45Window, AsCreated) {
   EXPECT_EQ(w.Timer()->Interval(), 20);
   EXPECT_EQ(w.Model().PointCount, 40);
   // 60 % of the usual pane: nearest(0.6 x (455 - 54)) = 241 pixels.
-  EXPECT_EQ(w.RichEdit()->height(), 241);
+  EXPECT_EQ(Desk().RichEdit()->height(), 241);
   // Its own state: ticking the consolidation lesson leaves it alone.
   const double before = w.Model().TimeFactor;
   course.Lesson(kConsolidationLesson).Timer()->Fire();
@@ -155,13 +155,13 @@ TEST_F(FH45Window, RestartsOnOpeningAndFromADialogButNotFromAnotherApplication) 
   EXPECT_NEAR(w.Model().TimeFactor, 0.03, 1e-12);
 
   // Focus away to another application and back: the animation goes on.
-  course.FocusMovedTo(w.windowHandle());
+  course.FocusMovedTo(Desk().windowHandle());
   course.FocusMovedTo(nullptr);
-  course.FocusMovedTo(w.windowHandle());
+  course.FocusMovedTo(Desk().windowHandle());
   EXPECT_NEAR(w.Model().TimeFactor, 0.03, 1e-12);
 
   // Back from a dialog of the program: the lesson is activated, and starts again.
-  test::FocusBackFromADialog(course, w);
+  test::FocusBackFromADialog(course, Desk());
   EXPECT_EQ(w.Model().TimeFactor, 0);
   w.Timer()->Fire();
   EXPECT_EQ(w.Model().TimeFactor, 0.001);
@@ -178,7 +178,7 @@ TEST_F(FH45Window, RunsWhileHiddenAndStopsAtTen) {
   Open();
   TFH45& w = Window();
   Leave();
-  ASSERT_FALSE(w.isVisible());
+  ASSERT_FALSE(Desk().isVisible());
   // 10 000 additions of 0.001 fall just short of 10: one more tick is needed.
   for (int i = 0; i < 10001; ++i) w.Timer()->Fire();
   EXPECT_GE(w.Model().TimeFactor, 10);

@@ -27,7 +27,7 @@
 #include "course/Course.h"
 #include "course/Lessons.h"
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/LessonTools.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"

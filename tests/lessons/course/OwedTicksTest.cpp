@@ -21,7 +21,7 @@
 #include "lessons/flow/Darcy.h"
 #include "lessons/foundations/Centrifuge.h"
 #include "lessons/foundations/LimitAnalysis.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"
 

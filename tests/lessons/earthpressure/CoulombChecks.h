@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lessons/earthpressure/CoulombWindow.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {
@@ -17,7 +17,7 @@ namespace kavenor::test {
 // start-up: at step 0, the stored 1000 ms given way to 500 ms at once.
 template <class TWindow>
 void ExpectCreationEndsAsAPaint(const LessonWindow& window) {
-  EXPECT_EQ(dynamic_cast<const TWindow&>(window).Model().k, 0);
+  EXPECT_EQ(dynamic_cast<const TWindow&>(window.Form()).Model().k, 0);
   EXPECT_EQ(window.Timer()->Interval(), 500);
   EXPECT_TRUE(window.Timer()->Enabled());
   EXPECT_TRUE(window.PaintConnected());

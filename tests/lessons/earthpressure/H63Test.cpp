@@ -205,7 +205,7 @@ TEST(H63Figure, DiagramObeysRankinesActiveRelation) {
 
 struct H63Window : test::LessonWindowTest<TFH63, kLesson> {
   void SetUp() override { Open(); }
-  QImage Region(int top, int height) { return Window().Surface().copy(10, top, W, height); }
+  QImage Region(int top, int height) { return Desk().Surface().copy(10, top, W, height); }
 };
 
 TEST_F(H63Window, TwoBitmapsShownOneAreaHeightApart) {
@@ -214,27 +214,28 @@ TEST_F(H63Window, TwoBitmapsShownOneAreaHeightApart) {
   DrawRankineMohr(mohr, W, H);
   EXPECT_EQ(CanvasImage(Window().SoilBitmap()), CanvasImage(soil));
   EXPECT_EQ(CanvasImage(Window().MohrBitmap()), CanvasImage(mohr));
-  EXPECT_EQ(Region(45, H), CanvasImage(soil).convertToFormat(Window().Surface().format()));
-  EXPECT_EQ(Region(240, H), CanvasImage(mohr).convertToFormat(Window().Surface().format()));
+  EXPECT_EQ(Region(45, H), CanvasImage(soil).convertToFormat(Desk().Surface().format()));
+  EXPECT_EQ(Region(240, H), CanvasImage(mohr).convertToFormat(Desk().Surface().format()));
   // Between them the window's own background: nothing is copied there.
-  for (int y = 45 + H; y < 240; ++y) EXPECT_EQ(qAlpha(Window().Surface().pixel(100, y)), 0) << y;
-  EXPECT_EQ(qAlpha(Window().Surface().pixel(100, 240 + H)), 0);
+  for (int y = 45 + H; y < 240; ++y) EXPECT_EQ(qAlpha(Desk().Surface().pixel(100, y)), 0) << y;
+  EXPECT_EQ(qAlpha(Desk().Surface().pixel(100, 240 + H)), 0);
 }
 
 TEST_F(H63Window, PicturesAreTheSameAfterAnyActivationsAndPaints) {
-  const QImage first = Window().Surface().copy();
+  const QImage first = Desk().Surface().copy();
   for (int i = 0; i < 3; ++i) {
     Repaint();
     Window().ReturnButtonClick();
     Open();
   }
-  EXPECT_EQ(Window().Surface(), first);
+  EXPECT_EQ(Desk().Surface(), first);
 }
 
 TEST_F(H63Window, CreationDrawsBothPicturesForTheFirstShowing) {
   // A window just made, shown without an activation: both pictures its
   // creation drew are there.
-  const std::unique_ptr<LessonWindow> window = MakeFH63(*FindLesson("FH63"));
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH63(*FindLesson("FH63")));
   window->show();
   test::Settle();
   Canvas soil, mohr;

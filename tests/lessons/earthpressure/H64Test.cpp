@@ -9,7 +9,7 @@
 
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H64.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/lessons/earthpressure/CoulombChecks.h"
 #include "tests/support/LessonFixture.h"
 
@@ -264,10 +264,10 @@ TEST_F(H64Window, OpensAtRestAndStepsEveryHalfSecond) {
   Fire(3);
   EXPECT_EQ(Window().Model().k, 6);
   EXPECT_EQ(ShownAt(76, 100), clBlack);
-  const QImage last = Window().Surface().copy();
+  const QImage last = Desk().Surface().copy();
   Fire(4);
   EXPECT_EQ(Window().Model().k, 6);
-  EXPECT_EQ(Window().Surface(), last);
+  EXPECT_EQ(Desk().Surface(), last);
 }
 
 TEST_F(H64Window, RepaintRestartsAtRest) {
@@ -291,7 +291,8 @@ TEST_F(H64Window, ReopeningRestartsAfterHiddenTicks) {
 TEST_F(H64Window, CreationEndsAsAPaintDoes) {
   // A second, never shown window, as the course creates it at start-up: the
   // stored 1000 ms give way to 500 ms at once.
-  const std::unique_ptr<LessonWindow> window = MakeFH64(*FindLesson("FH64"));
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH64(*FindLesson("FH64")));
   test::ExpectCreationEndsAsAPaint<TFH64>(*window);
 }
 

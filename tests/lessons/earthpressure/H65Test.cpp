@@ -6,7 +6,7 @@
 
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H65.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/lessons/earthpressure/CoulombChecks.h"
 #include "tests/support/LessonFixture.h"
 
@@ -114,10 +114,10 @@ TEST_F(H65Window, PushesTheWallOnePixelEveryHalfSecondUpToSix) {
   Fire(4);
   EXPECT_EQ(Step(), 6);
   ExpectWallAt(6);
-  const QImage last = Window().Surface().copy();
+  const QImage last = Desk().Surface().copy();
   Fire(5);
   EXPECT_EQ(Step(), 6);
-  EXPECT_EQ(Window().Surface(), last);
+  EXPECT_EQ(Desk().Surface(), last);
 }
 
 TEST_F(H65Window, RepaintAndReopeningRestartAtRest) {
@@ -137,7 +137,8 @@ TEST_F(H65Window, RepaintAndReopeningRestartAtRest) {
 }
 
 TEST_F(H65Window, CreationEndsAsAPaintDoes) {
-  const std::unique_ptr<LessonWindow> window = MakeFH65(*FindLesson("FH65"));
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH65(*FindLesson("FH65")));
   test::ExpectCreationEndsAsAPaint<TFH65>(*window);
 }
 

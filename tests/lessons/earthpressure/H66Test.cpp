@@ -8,7 +8,7 @@
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H66.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
@@ -121,28 +121,29 @@ TEST_F(H66Window, SamePictureAtEveryTickActivationAndPaint) {
   EXPECT_TRUE(Window().Timer()->Running());
   Canvas expected;
   DrawSheetPileWall(expected, W, H);
-  const QImage first = Window().Surface().copy();
+  const QImage first = Desk().Surface().copy();
   EXPECT_EQ(first.copy(10, 45, W, H), CanvasImage(expected).convertToFormat(first.format()));
   for (int i = 1; i <= 8; ++i) {
     Fire(1);
     EXPECT_EQ(Step(), std::min(i, 6));
-    EXPECT_EQ(Window().Surface(), first) << i;
+    EXPECT_EQ(Desk().Surface(), first) << i;
   }
   Repaint();
   EXPECT_EQ(Step(), 0);
-  EXPECT_EQ(Window().Surface(), first);
+  EXPECT_EQ(Desk().Surface(), first);
 
   Fire(4);
   Window().ReturnButtonClick();
   Open();
   EXPECT_EQ(Step(), 0);
   EXPECT_EQ(Window().Timer()->Interval(), 500);
-  EXPECT_EQ(Window().Surface(), first);
+  EXPECT_EQ(Desk().Surface(), first);
 }
 
 TEST_F(H66Window, CreationEndsAsAPaintDoes) {
-  const std::unique_ptr<LessonWindow> window = MakeFH66(*FindLesson("FH66"));
-  EXPECT_EQ(dynamic_cast<const TFH66&>(*window).Model().k, 0);
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH66(*FindLesson("FH66")));
+  EXPECT_EQ(dynamic_cast<const TFH66&>(window->Form()).Model().k, 0);
   EXPECT_EQ(window->Timer()->Interval(), 500);
   EXPECT_TRUE(window->PaintConnected());
 }

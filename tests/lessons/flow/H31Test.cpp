@@ -10,7 +10,7 @@
 #include "lessons/flow/Darcy.h"
 #include "lessons/flow/H31.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -389,11 +389,11 @@ TEST_F(H31Window, TimerRunsEveryFiftyMillisecondsFromCreation) {
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->Interval(), 50);
   EXPECT_TRUE(Window().PaintConnected());
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Darcy");
+  EXPECT_EQ(Window().Panel()->Caption(), "Darcy");
 }
 
 TEST_F(H31Window, RunsOnWhileHiddenAndOpeningDoesNotRestart) {
-  ASSERT_FALSE(Window().isVisible());
+  ASSERT_FALSE(Desk().isVisible());
   Fire(30);  // the first tick starts the stream, 29 more follow
   EXPECT_EQ(Window().Model().FlowTicks, 29);
 

@@ -8,7 +8,7 @@
 
 #include "lessons/flow/H32.h"
 #include "lessons/flow/Quicksand.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -367,7 +367,7 @@ class FH32Window : public test::LessonWindowTest<TFH32, kLessonNumber> {
     Leave();
   }
   void Start() {
-    Window().StartButton()->click();
+    Shows<QPushButton>(Window().StartButton())->click();
     test::Settle();
   }
   static QImage Picture(const QuicksandModel& m) { return test::AsShown(Drawn(m)); }
@@ -379,8 +379,10 @@ TEST_F(FH32Window, ControlsAndTimer) {
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->Interval(), 500);
   EXPECT_FALSE(Window().PaintConnected());
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Liquefaction");
-  const QPushButton* start = Window().StartButton();
+  EXPECT_EQ(Window().Panel()->Caption(), "Liquefaction");
+  EXPECT_EQ(Window().StartButton()->Caption(), "Start");
+  const QPushButton* start = Shows<QPushButton>(Window().StartButton());
+  ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->objectName().toStdString(), "StartButton");
   EXPECT_EQ(start->text().toStdString(), "Start");
   // Centred under the drawing area, 20 pixels below it.

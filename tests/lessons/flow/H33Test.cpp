@@ -7,7 +7,7 @@
 
 #include "lessons/flow/Darcy.h"
 #include "lessons/flow/H33.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
@@ -162,7 +162,7 @@ TEST_F(FH33Window, TimerAndSetup) {
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->Interval(), 50);
   EXPECT_TRUE(Window().PaintConnected());
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Continuity");
+  EXPECT_EQ(Window().Panel()->Caption(), "Continuity");
   const ApparatusSetup& s = Window().Model().Setup();
   EXPECT_EQ(s.DropCount, 5);
   EXPECT_EQ(s.TicksPerPixel, 100);
@@ -170,7 +170,7 @@ TEST_F(FH33Window, TimerAndSetup) {
 }
 
 TEST_F(FH33Window, RunsOnWhileHiddenAndReopeningGoesOn) {
-  ASSERT_FALSE(Window().isVisible());
+  ASSERT_FALSE(Desk().isVisible());
   Fire(250);
   Open();
   EXPECT_EQ(Window().Model().FlowTicks, 249);

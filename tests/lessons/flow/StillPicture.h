@@ -18,7 +18,7 @@ inline void ExpectTheSamePictureAtEveryPaint(int number, const char* panel, cons
   LessonWindow& lesson = course.Lesson(number);
   EXPECT_EQ(lesson.Timer(), nullptr);
   EXPECT_TRUE(lesson.PaintConnected());
-  EXPECT_EQ(lesson.Panel()->text().toStdString(), panel);
+  EXPECT_EQ(lesson.Form().Panel()->Caption(), panel);
 
   course.OpenLesson(number);
   Settle();

@@ -8,7 +8,7 @@
 
 #include "course/Lessons.h"
 #include "lessons/foundations/H71.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
@@ -129,27 +129,27 @@ TEST_F(H71Window, FirstPictureShowsShortLinesThenTheLoadGrows) {
   EXPECT_EQ(Window().Model().n, 5);
   EXPECT_EQ(Window().Timer()->Interval(), 200);
   EXPECT_TRUE(Window().Timer()->Running());
-  EXPECT_TRUE(ShowsLoad(OnSurface(Window().Surface()), 5, false));
+  EXPECT_TRUE(ShowsLoad(OnSurface(Desk().Surface()), 5, false));
 
   Window().Timer()->Fire();
   EXPECT_EQ(Window().Model().n, 6);
-  EXPECT_TRUE(ShowsLoad(OnSurface(Window().Surface()), 6, true));
+  EXPECT_TRUE(ShowsLoad(OnSurface(Desk().Surface()), 6, true));
 
   for (int i = 0; i < 44; ++i) Window().Timer()->Fire();
   EXPECT_EQ(Window().Model().n, 50);
-  EXPECT_TRUE(ShowsLoad(OnSurface(Window().Surface()), 50, true));
-  const QImage full = Window().Surface().copy();
+  EXPECT_TRUE(ShowsLoad(OnSurface(Desk().Surface()), 50, true));
+  const QImage full = Desk().Surface().copy();
   Window().Timer()->Fire();
   Window().Timer()->Fire();
   EXPECT_EQ(Window().Model().n, 50);
-  EXPECT_EQ(Window().Surface(), full);
+  EXPECT_EQ(Desk().Surface(), full);
 }
 
 TEST_F(H71Window, RepaintRedrawsWithoutChangingTheLoad) {
   for (int i = 0; i < 7; ++i) Window().Timer()->Fire();
   Repaint();
   EXPECT_EQ(Window().Model().n, 12);
-  EXPECT_TRUE(ShowsLoad(OnSurface(Window().Surface()), 12, true));
+  EXPECT_TRUE(ShowsLoad(OnSurface(Desk().Surface()), 12, true));
 }
 
 TEST_F(H71Window, ReopeningRestartsAtFiveAfterHiddenTicks) {
@@ -159,13 +159,14 @@ TEST_F(H71Window, ReopeningRestartsAtFiveAfterHiddenTicks) {
 
   Open();
   EXPECT_EQ(Window().Model().n, 5);
-  EXPECT_TRUE(ShowsLoad(OnSurface(Window().Surface()), 5, false));
+  EXPECT_TRUE(ShowsLoad(OnSurface(Desk().Surface()), 5, false));
 }
 
 TEST_F(H71Window, TimerRaisesTheLoadFromCreation) {
   // A second, never shown window, as the course creates it at start-up.
-  const std::unique_ptr<LessonWindow> window = MakeFH71(*FindLesson("FH71"));
-  const auto& lesson = dynamic_cast<const TFH71&>(*window);
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH71(*FindLesson("FH71")));
+  const auto& lesson = dynamic_cast<const TFH71&>(window->Form());
   EXPECT_EQ(lesson.Model().n, 0);
   EXPECT_TRUE(window->Timer()->Enabled());
   EXPECT_EQ(window->Timer()->Interval(), 500);

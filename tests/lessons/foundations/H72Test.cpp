@@ -142,13 +142,14 @@ TEST(H72Figure, LaterDrawingsStartTheirLabelsInTheSansFace) {
 }
 
 // The lesson opened from the menu; back to the menu afterwards.
-struct H72Window : test::LessonWindowTest<LessonWindow, kLesson> {
+struct H72Window : test::LessonWindowTest<LessonForm, kLesson> {
   void SetUp() override { Open(); }
   static QImage Expected() { return test::AsShown(Picture(StripLoadDirection::Vertical)); }
 };
 
 TEST_F(H72Window, ShowsTheSamePictureAfterEveryActivationAndRepaint) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Bearing capacity");
+  EXPECT_EQ(Window().Panel()->Caption(), "Bearing capacity");
+  EXPECT_EQ(Desk().Panel()->text().toStdString(), "Bearing capacity");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_TRUE(Window().PaintConnected());
   EXPECT_EQ(Shown(), Expected());

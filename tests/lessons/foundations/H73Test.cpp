@@ -80,17 +80,18 @@ TEST(H73Figure, DiffersFromTheVerticalLoadOnlyAboveTheSurface) {
 }
 
 // The lesson opened from the menu; back to the menu afterwards.
-struct H73Window : test::LessonWindowTest<LessonWindow, kLesson> {
+struct H73Window : test::LessonWindowTest<LessonForm, kLesson> {
   void SetUp() override { Open(); }
   static QImage Expected() { return test::AsShown(Inclined()); }
 };
 
 TEST_F(H73Window, NothingMovesOverActivationsAndRepaints) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Brinch Hansen");
-  EXPECT_EQ(Window().windowTitle().toStdString(), "Brinch Hansen");
+  EXPECT_EQ(Window().Panel()->Caption(), "Brinch Hansen");
+  EXPECT_EQ(Desk().Panel()->text().toStdString(), "Brinch Hansen");
+  EXPECT_EQ(Desk().windowTitle().toStdString(), "Brinch Hansen");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_TRUE(Window().PaintConnected());
-  EXPECT_EQ(Window().RichEdit()->geometry(), QRect(408, 45, 332, 470));
+  EXPECT_EQ(Desk().RichEdit()->geometry(), QRect(408, 45, 332, 470));
   EXPECT_EQ(Shown(), Expected());
   for (int i = 0; i < 3; ++i) {
     Window().SystemRepaint();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -11,7 +12,8 @@
 #include "lessons/foundations/ConePenetration.h"
 #include "lessons/foundations/H74.h"
 #include "core/LayoutMetrics.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
+#include "shell/LessonWindow.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {
@@ -490,7 +492,8 @@ TEST(H74Pane, Lines) {
 
 // -------------------------------------------------------------- window
 
-TFH74& Lesson() { return dynamic_cast<TFH74&>(test::SharedCourse().Lesson(34)); }
+LessonWindow& Desk() { return test::SharedCourse().Lesson(34); }
+TFH74& Lesson() { return dynamic_cast<TFH74&>(Desk().Form()); }
 
 long long Shown(const LessonWindow& w, int x, int y) {
   const LayoutMetrics& m = Layout();
@@ -506,7 +509,8 @@ QImage ShownArea(const LessonWindow& w) {
 TEST(H74Window, TicksBeforeTheFirstActivationDoNothing) {
   test::SharedCourse();
   const LessonEntry& entry = *FindLesson("FH74");
-  TFH74 window(entry);
+  LessonWindow desk(std::make_unique<TFH74>(entry));
+  TFH74& window = dynamic_cast<TFH74&>(desk.Form());
   EXPECT_FALSE(window.PaintConnected());
   ASSERT_TRUE(window.Timer()->Running());
   EXPECT_EQ(window.Timer()->Interval(), 1000);
@@ -521,12 +525,13 @@ TEST(H74Window, OpeningDrawsTheFirstPictureAndTheTickSetsTheInterval) {
   Course& course = test::SharedCourse();
   course.OpenLesson(34);
   test::Settle();
+  LessonWindow& desk = Desk();
   TFH74& w = Lesson();
   EXPECT_EQ(w.Timer()->Interval(), 200);
   EXPECT_EQ(w.Model().RodCount, 1);
-  EXPECT_EQ(Shown(w, cx, yp - 5), static_cast<long long>(clSilver));
-  EXPECT_EQ(Shown(w, cx + 33, yp - 21), static_cast<long long>(clSilver));
-  EXPECT_EQ(Shown(w, cx + 33, yp - 23), static_cast<long long>(clWhite));
+  EXPECT_EQ(Shown(desk, cx, yp - 5), static_cast<long long>(clSilver));
+  EXPECT_EQ(Shown(desk, cx + 33, yp - 21), static_cast<long long>(clSilver));
+  EXPECT_EQ(Shown(desk, cx + 33, yp - 23), static_cast<long long>(clWhite));
 
   const int intervals[19] = {200, 200, 200, 200, 200, 200, 200, 200, 1000, 200,
                              200, 200, 200, 200, 200, 200, 200, 1000, 1000};
@@ -535,13 +540,14 @@ TEST(H74Window, OpeningDrawsTheFirstPictureAndTheTickSetsTheInterval) {
     EXPECT_EQ(w.Timer()->Interval(), intervals[tick]) << "after tick " << tick + 1;
   }
   EXPECT_EQ(w.Model().RodCount, 2);
-  EXPECT_EQ(Shown(w, cx, yp - 4), static_cast<long long>(clSilver)) << "the picture follows";
+  EXPECT_EQ(Shown(desk, cx, yp - 4), static_cast<long long>(clSilver)) << "the picture follows";
   course.Lesson(34).ReturnButtonClick();
 }
 
 TEST(H74Window, TestGoesOnHiddenAndOpeningRestartsIt) {
   Course& course = test::SharedCourse();
   course.OpenLesson(34);
+  LessonWindow& desk = Desk();
   TFH74& w = Lesson();
   for (int i = 0; i < 50; ++i) w.Timer()->Fire();
   w.ReturnButtonClick();
@@ -555,14 +561,15 @@ TEST(H74Window, TestGoesOnHiddenAndOpeningRestartsIt) {
   EXPECT_EQ(w.Model().RodCount, 1);
   EXPECT_EQ(w.Model().PushStep, 0);
   EXPECT_EQ(w.Timer()->Interval(), 200);
-  EXPECT_EQ(Shown(w, cx + 33, yp - 21), static_cast<long long>(clSilver)) << "a full pile";
-  EXPECT_EQ(Shown(w, cx, yp - 5), static_cast<long long>(clSilver)) << "one rod";
+  EXPECT_EQ(Shown(desk, cx + 33, yp - 21), static_cast<long long>(clSilver)) << "a full pile";
+  EXPECT_EQ(Shown(desk, cx, yp - 5), static_cast<long long>(clSilver)) << "one rod";
   w.ReturnButtonClick();
 }
 
 TEST(H74Window, RepaintsNeitherRestartNorBlankTheFinishedTest) {
   Course& course = test::SharedCourse();
   course.OpenLesson(34);
+  LessonWindow& desk = Desk();
   TFH74& w = Lesson();
   for (int i = 0; i < 5; ++i) w.Timer()->Fire();
   w.SystemRepaint();
@@ -570,12 +577,12 @@ TEST(H74Window, RepaintsNeitherRestartNorBlankTheFinishedTest) {
 
   for (int i = 0; i < 250; ++i) w.Timer()->Fire();
   ASSERT_EQ(w.Model().TestRunning, 0);
-  const QImage end = ShownArea(w);
-  EXPECT_EQ(Shown(w, cx - 18, yp - 10), static_cast<long long>(clRed)) << "arm hangs down";
+  const QImage end = ShownArea(desk);
+  EXPECT_EQ(Shown(desk, cx - 18, yp - 10), static_cast<long long>(clRed)) << "arm hangs down";
   w.Timer()->Fire();
   w.SystemRepaint();
   test::Settle();
-  EXPECT_EQ(ShownArea(w), end) << "the last picture stays after an expose";
+  EXPECT_EQ(ShownArea(desk), end) << "the last picture stays after an expose";
   w.ReturnButtonClick();
 }
 

@@ -182,15 +182,16 @@ TEST(H75Figure, LabelsAndDepthScaleWhereTheyBelong) {
 // The lesson opened from the menu; back to the menu afterwards.
 struct H75Window : test::LessonWindowTest<TFH75, kLesson> {
   void SetUp() override { Open(11); }
-  static QImage Shown() { return test::ShownArea(Window(), W, H2); }
+  static QImage Shown() { return test::ShownArea(Desk(), W, H2); }
   static QImage Expected() { return test::AsShown(Picture(Window().Model())); }
 };
 
 TEST_F(H75Window, EveryActivationAndRepaintDrawsNewScatter) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Cone Resistance");
+  EXPECT_EQ(Window().Panel()->Caption(), "Cone Resistance");
+  EXPECT_EQ(Desk().Panel()->text().toStdString(), "Cone Resistance");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_TRUE(Window().PaintConnected());
-  EXPECT_EQ(Window().RichEdit()->geometry(), QRect(408, 45, 332, 280));
+  EXPECT_EQ(Desk().RichEdit()->geometry(), QRect(408, 45, 332, 280));
   EXPECT_EQ(Shown(), Expected());
 
   std::vector<std::vector<int>> curves{Window().Model().CurveX};

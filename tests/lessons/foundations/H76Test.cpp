@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <memory>
 #include <vector>
 
 #include "course/Lessons.h"
 #include "lessons/foundations/Centrifuge.h"
 #include "lessons/foundations/H76.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -208,32 +209,45 @@ TEST(H76Figure, HalfATurnAndAFullTurnShowTheSamePicture) {
 // the menu afterwards.
 struct H76Window : test::LessonWindowTest<TFH76, kLesson> {
   void SetUp() override {
-    Window().ScrollbarRotation()->setValue(50);
+    Bar()->setValue(50);
     Open();
   }
   void TearDown() override {
     LessonWindowTest::TearDown();
-    Window().ScrollbarRotation()->setValue(50);
+    Bar()->setValue(50);
     test::Settle();
   }
+  // The scroll bar as the window shows it.
+  static QScrollBar* Bar() { return Shows<QScrollBar>(Window().ScrollbarRotation()); }
   static double Angle() { return Window().Model().RotationAngle; }
   static QImage Expected(double angle, int position) { return test::AsShown(Picture(angle, position)); }
 };
 
 TEST_F(H76Window, ScrollBarBetweenItsLabelsBelowTheDrawingArea) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Centrifuge");
-  EXPECT_EQ(Window().windowTitle().toStdString(), "Centrifuge");
+  EXPECT_EQ(Window().Panel()->Caption(), "Centrifuge");
+  EXPECT_EQ(Desk().Panel()->text().toStdString(), "Centrifuge");
+  EXPECT_EQ(Desk().windowTitle().toStdString(), "Centrifuge");
   EXPECT_FALSE(Window().PaintConnected());
-  EXPECT_EQ(Window().RichEdit()->geometry(), QRect(408, 45, 332, 470));
+  EXPECT_EQ(Desk().RichEdit()->geometry(), QRect(408, 45, 332, 470));
 
-  const QScrollBar* bar = Window().findChild<QScrollBar*>(QStringLiteral("ScrollbarRotation"));
-  ASSERT_EQ(bar, Window().ScrollbarRotation());
+  const QScrollBar* bar = Desk().findChild<QScrollBar*>(QStringLiteral("ScrollbarRotation"));
+  ASSERT_NE(Window().ScrollbarRotation(), nullptr);
+  ASSERT_EQ(bar, Bar());
+  EXPECT_EQ(Window().ScrollbarRotation()->Name(), "ScrollbarRotation");
   EXPECT_EQ(bar->orientation(), Qt::Horizontal);
   EXPECT_EQ(bar->minimum(), 0);
   EXPECT_EQ(bar->maximum(), 100);
+  EXPECT_EQ(Window().ScrollbarRotation()->Minimum(), 0);
+  EXPECT_EQ(Window().ScrollbarRotation()->Maximum(), 100);
   EXPECT_EQ(bar->geometry(), QRect(93, 262, 166, 16));
-  const QLabel* slow = Window().LabelSlow();
-  const QLabel* fast = Window().LabelFast();
+  ASSERT_NE(Window().LabelSlow(), nullptr);
+  ASSERT_NE(Window().LabelFast(), nullptr);
+  EXPECT_EQ(Window().LabelSlow()->Caption(), "Slow");
+  EXPECT_EQ(Window().LabelFast()->Caption(), "Fast");
+  const QLabel* slow = Shows<QLabel>(Window().LabelSlow());
+  const QLabel* fast = Shows<QLabel>(Window().LabelFast());
+  ASSERT_NE(slow, nullptr);
+  ASSERT_NE(fast, nullptr);
   EXPECT_EQ(slow->objectName().toStdString(), "LabelSlow");
   EXPECT_EQ(fast->objectName().toStdString(), "LabelFast");
   EXPECT_EQ(slow->text().toStdString(), "Slow");
@@ -246,9 +260,13 @@ TEST_F(H76Window, ScrollBarBetweenItsLabelsBelowTheDrawingArea) {
 
 TEST_F(H76Window, TurnsFromCreationWithTheStoredPositionAndTimer) {
   // A second, never shown window, as the course creates it at start-up.
-  const std::unique_ptr<LessonWindow> window = MakeFH76(*FindLesson("FH76"));
-  const auto& fresh = dynamic_cast<const TFH76&>(*window);
-  EXPECT_EQ(fresh.ScrollbarRotation()->value(), 50);
+  const std::unique_ptr<LessonWindow> window =
+      std::make_unique<LessonWindow>(MakeFH76(*FindLesson("FH76")));
+  const auto& fresh = dynamic_cast<const TFH76&>(window->Form());
+  EXPECT_EQ(fresh.ScrollbarRotation()->Position(), 50);
+  const QScrollBar* bar = window->Widget<QScrollBar>(fresh.ScrollbarRotation());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), 50);
   EXPECT_EQ(fresh.Model().RotationAngle, 0);
   EXPECT_TRUE(window->Timer()->Enabled());
   EXPECT_EQ(window->Timer()->Interval(), 1000);
@@ -280,7 +298,8 @@ TEST_F(H76Window, MovingTheScrollBarActsOnlyAtTheNextTick) {
   const int interval = Window().Timer()->Interval();
   for (const int position : {100, 0}) {
     SCOPED_TRACE(position);
-    Window().ScrollbarRotation()->setValue(position);
+    Bar()->setValue(position);
+    EXPECT_EQ(Window().ScrollbarRotation()->Position(), position);
     test::Settle();
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(Window().Timer()->Interval(), interval);
@@ -290,7 +309,7 @@ TEST_F(H76Window, MovingTheScrollBarActsOnlyAtTheNextTick) {
     int position, interval;
   } speeds[] = {{100, 10}, {0, 510}, {50, 260}};
   for (const auto& s : speeds) {
-    Window().ScrollbarRotation()->setValue(s.position);
+    Bar()->setValue(s.position);
     const double from = Angle();
     Fire(1);
     EXPECT_EQ(Window().Timer()->Interval(), s.interval) << s.position;

@@ -16,7 +16,7 @@
 #include "lessons/shear/Mohr.h"
 #include "shell/CanvasImage.h"
 #include "shell/Fonts.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Primitives.h"
 #include "shell/TheoryPane.h"
 #include "tests/support/TestSupport.h"
@@ -481,7 +481,12 @@ TEST(H51Pane, PlacedAndShownFromItsFirstLine) {
 
 // --------------------------------------------------------------- window
 
-TFH51& mohrWindow() { return dynamic_cast<TFH51&>(test::SharedCourse().Lesson(kMohrLesson)); }
+LessonWindow& mohrDesk() { return test::SharedCourse().Lesson(kMohrLesson); }
+TFH51& mohrWindow() { return dynamic_cast<TFH51&>(mohrDesk().Form()); }
+// The check box as the desktop shows it.
+QCheckBox* shownBox(const LessonWindow& desk, const TFH51& w) {
+  return desk.Widget<QCheckBox>(w.CheckBox());
+}
 
 // The window's drawing area, as shown.
 QImage shownFigure(const LessonWindow& w) { return w.Surface().copy(10, 45, kW, kH); }
@@ -494,18 +499,23 @@ TEST(H51Window, CreatedWithItsCheckBoxAndAStoppedTimer) {
   const LessonEntry* entry = FindLesson("FH51");
   ASSERT_NE(entry, nullptr);
   test::SharedCourse();  // the layout
-  const std::unique_ptr<LessonWindow> made = entry->make(*entry);
-  auto* w = dynamic_cast<TFH51*>(made.get());
+  const std::unique_ptr<LessonWindow> made = std::make_unique<LessonWindow>(entry->make(*entry));
+  auto* w = dynamic_cast<TFH51*>(&made->Form());
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->Timer()->Enabled());
   EXPECT_EQ(w->Timer()->Interval(), 100);
-  QCheckBox* box = w->findChild<QCheckBox*>(QStringLiteral("CheckBox"));
-  ASSERT_EQ(box, w->CheckBox());
+  QCheckBox* box = made->findChild<QCheckBox*>(QStringLiteral("CheckBox"));
+  ASSERT_NE(w->CheckBox(), nullptr);
+  ASSERT_EQ(box, shownBox(*made, *w));
+  EXPECT_EQ(w->CheckBox()->Name(), "CheckBox");
   EXPECT_EQ(box->text(), QStringLiteral("Rotation On/Off"));
+  EXPECT_EQ(w->CheckBox()->Caption(), "Rotation On/Off");
   EXPECT_TRUE(box->isChecked());
-  const QPushButton* back = w->ReturnButton();
+  EXPECT_TRUE(w->CheckBox()->Checked());
+  const QPushButton* back = made->ReturnButton();
   EXPECT_EQ(box->geometry(), QRect(back->x() + back->width() + 40, back->y(), 121, 17));
   EXPECT_EQ(box->geometry(), QRect(145, 476, 121, 17));
+  EXPECT_EQ(w->CheckBox()->Geometry(), (Rect{145, 476, 121, 17}));
   EXPECT_TRUE(w->PaintConnected());
 }
 
@@ -513,18 +523,20 @@ TEST(H51Window, OpeningStartsTheTurnFromZero) {
   Course& course = test::SharedCourse();
   course.OpenLesson(kMohrLesson);
   test::Settle();
+  LessonWindow& desk = mohrDesk();
   TFH51& w = mohrWindow();
-  EXPECT_TRUE(w.CheckBox()->isChecked());
+  EXPECT_TRUE(shownBox(desk, w)->isChecked());
+  EXPECT_TRUE(w.CheckBox()->Checked());
   EXPECT_TRUE(w.Timer()->Enabled());
   EXPECT_EQ(w.Timer()->Interval(), 20);
   EXPECT_EQ(w.Model().ElementAngle, 0.0);
-  EXPECT_EQ(shownFigure(w), expectedFigure(0));
+  EXPECT_EQ(shownFigure(desk), expectedFigure(0));
 
   for (int i = 0; i < 314; ++i) w.Timer()->Fire();
   EXPECT_NEAR(w.Model().ElementAngle, 1.57, 1e-9);
-  EXPECT_EQ(shownFigure(w), expectedFigure(w.Model().ElementAngle));
+  EXPECT_EQ(shownFigure(desk), expectedFigure(w.Model().ElementAngle));
   // The blue point has come round to the left end of the circle.
-  EXPECT_EQ(w.Surface().pixel(10 + 73, 45 + 292) & 0xFFFFFF, clBlue);
+  EXPECT_EQ(desk.Surface().pixel(10 + 73, 45 + 292) & 0xFFFFFF, clBlue);
 
   // The way back stops the timer: no ticks while away.
   w.ReturnButtonClick();
@@ -537,7 +549,7 @@ TEST(H51Window, OpeningStartsTheTurnFromZero) {
   test::Settle();
   EXPECT_EQ(w.Model().ElementAngle, 0.0);
   EXPECT_TRUE(w.Timer()->Running());
-  EXPECT_EQ(shownFigure(w), expectedFigure(0));
+  EXPECT_EQ(shownFigure(desk), expectedFigure(0));
   w.ReturnButtonClick();
   test::Settle();
 }
@@ -546,37 +558,43 @@ TEST(H51Window, CheckBoxFreezesAndResumes) {
   Course& course = test::SharedCourse();
   course.OpenLesson(kMohrLesson);
   test::Settle();
+  LessonWindow& desk = mohrDesk();
   TFH51& w = mohrWindow();
+  QCheckBox* box = shownBox(desk, w);
+  ASSERT_NE(box, nullptr);
   for (int i = 0; i < 10; ++i) w.Timer()->Fire();
 
-  w.CheckBox()->click();
-  EXPECT_FALSE(w.CheckBox()->isChecked());
+  box->click();
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(w.CheckBox()->Checked());
   EXPECT_TRUE(w.Timer()->Enabled());
   EXPECT_EQ(w.Timer()->Interval(), 0);
-  const QImage frozen = shownFigure(w);
+  const QImage frozen = shownFigure(desk);
   for (int i = 0; i < 5; ++i) w.Timer()->Fire();
   EXPECT_NEAR(w.Model().ElementAngle, 0.05, 1e-12);
   // A repaint asked by the window system draws the frozen angle again.
   w.SystemRepaint();
   test::Settle();
-  EXPECT_EQ(shownFigure(w), frozen);
+  EXPECT_EQ(shownFigure(desk), frozen);
   EXPECT_EQ(frozen, expectedFigure(w.Model().ElementAngle));
 
   // The space bar checks the focused box as a click does; the turn goes on
   // from where it stood.
-  QTest::keyClick(w.CheckBox(), Qt::Key_Space);
-  EXPECT_TRUE(w.CheckBox()->isChecked());
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(w.CheckBox()->Checked());
   EXPECT_EQ(w.Timer()->Interval(), 20);
   w.Timer()->Fire();
   EXPECT_NEAR(w.Model().ElementAngle, 0.055, 1e-12);
 
   // Frozen on the way out: the next opening turns again, from zero.
-  w.CheckBox()->click();
+  box->click();
   w.ReturnButtonClick();
   test::Settle();
   course.OpenLesson(kMohrLesson);
   test::Settle();
-  EXPECT_TRUE(w.CheckBox()->isChecked());
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(w.CheckBox()->Checked());
   EXPECT_TRUE(w.Timer()->Running());
   EXPECT_EQ(w.Timer()->Interval(), 20);
   EXPECT_EQ(w.Model().ElementAngle, 0.0);
@@ -591,7 +609,7 @@ TEST(H51Window, WrapsAfterAFullTurn) {
   TFH51& w = mohrWindow();
   for (int i = 0; i < 1257; ++i) w.Timer()->Fire();
   EXPECT_NEAR(w.Model().ElementAngle, 0.0018148, 1e-9);
-  EXPECT_EQ(shownFigure(w), expectedFigure(w.Model().ElementAngle));
+  EXPECT_EQ(shownFigure(mohrDesk()), expectedFigure(w.Model().ElementAngle));
   w.ReturnButtonClick();
   test::Settle();
 }

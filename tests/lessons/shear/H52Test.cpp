@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 
 #include "course/Lessons.h"
 #include "lessons/shear/H52.h"
 #include "lessons/shear/Stress.h"
+#include "shell/LessonWindow.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
@@ -300,7 +302,8 @@ TEST(H52Pane, LinesWithTheirSigmasIndicesAndAlphas) {
 TEST(H52Window, RefreshedByTheTicksAfterCreationAndAfterEachOpening) {
   test::SharedCourse();
   const LessonEntry& entry = *FindLesson("FH52");
-  TFH52 w(entry);
+  LessonWindow desk(std::make_unique<TFH52>(entry));
+  TFH52& w = dynamic_cast<TFH52&>(desk.Form());
   EXPECT_FALSE(w.PaintConnected());
   EXPECT_TRUE(w.Timer()->Running());
   EXPECT_EQ(w.Timer()->Interval(), 20);
@@ -311,10 +314,11 @@ TEST(H52Window, RefreshedByTheTicksAfterCreationAndAfterEachOpening) {
   test::Settle();
   EXPECT_EQ(w.Model().RedrawCounter, 0.0);
   EXPECT_EQ(w.CanvasBitmap().Width(), 0) << "the opening draws nothing";
-  EXPECT_TRUE(w.Surface().isNull());
+  EXPECT_TRUE(w.Surface().Empty());
+  EXPECT_TRUE(desk.Surface().isNull());
 
   w.Timer()->Fire();
-  EXPECT_EQ(test::ShownArea(w, kW, kH), test::AsShown(Figure()))
+  EXPECT_EQ(test::ShownArea(desk, kW, kH), test::AsShown(Figure()))
       << "the first tick draws the picture";
 
   // Once the counter has run out, ticks draw nothing: a mark left in the
@@ -333,7 +337,7 @@ TEST(H52Window, RefreshedByTheTicksAfterCreationAndAfterEachOpening) {
   EXPECT_EQ(w.CanvasBitmap().Width(), 3);
   w.Timer()->Fire();
   EXPECT_EQ(w.CanvasBitmap().Width(), kW);
-  EXPECT_EQ(test::ShownArea(w, kW, kH), test::AsShown(Figure()));
+  EXPECT_EQ(test::ShownArea(desk, kW, kH), test::AsShown(Figure()));
   w.ReturnButtonClick();
   test::Settle();
 }
@@ -343,7 +347,7 @@ TEST(H52Window, OpenedFromTheMenu) {
   course.OpenLesson(kStressLesson);
   test::Settle();
   LessonWindow& w = course.Lesson(kStressLesson);
-  ASSERT_NE(dynamic_cast<TFH52*>(&w), nullptr);
+  ASSERT_NE(dynamic_cast<TFH52*>(&w.Form()), nullptr);
   w.Timer()->Fire();
   EXPECT_EQ(test::ShownArea(w, kW, kH), test::AsShown(Figure()));
   w.ReturnButtonClick();

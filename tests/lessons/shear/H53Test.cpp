@@ -7,13 +7,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <memory>
+#include <string>
 #include <tuple>
 
 #include "course/Lessons.h"
 #include "lessons/shear/H53.h"
 #include "lessons/shear/Triaxial.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "shell/LessonWindow.h"
+#include "core/LessonTimer.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
@@ -336,22 +339,41 @@ TEST(H53Pane, FirstLinesPlainWithTheCaretAtTheEnd) {
 
 // --------------------------------------------------------------- window
 
-TFH53& Lesson() { return dynamic_cast<TFH53&>(test::SharedCourse().Lesson(kTriaxialLesson)); }
+LessonWindow& Desk() { return test::SharedCourse().Lesson(kTriaxialLesson); }
+TFH53& Lesson() { return dynamic_cast<TFH53&>(Desk().Form()); }
 
-QStringList Lines(const TFH53& w) { return test::PaneLines(*w.RichEdit()); }
+// The pane's lines as the window shows them, and as the lesson composed them.
+QStringList Lines(const LessonWindow& desk) { return test::PaneLines(*desk.RichEdit()); }
+QStringList ComposedLines(const TFH53& w) {
+  QStringList lines;
+  for (const std::string& line : w.RichEdit()->Lines()) lines << QString::fromStdString(line);
+  return lines;
+}
+
+// The "Next " button as the window shows it.
+QPushButton* Next(const LessonWindow& desk, const TFH53& w) {
+  return desk.Widget<QPushButton>(w.ButtonNext());
+}
 
 TEST(H53Window, CreatedWithItsButtonAndTheStoredTimer) {
   test::SharedCourse();
-  TFH53 w(*FindLesson("FH53"));
-  QPushButton* next = w.findChild<QPushButton*>(QStringLiteral("ButtonNext"));
-  ASSERT_EQ(next, w.ButtonNext());
+  LessonWindow desk(std::make_unique<TFH53>(*FindLesson("FH53")));
+  TFH53& w = dynamic_cast<TFH53&>(desk.Form());
+  QPushButton* next = desk.findChild<QPushButton*>(QStringLiteral("ButtonNext"));
+  ASSERT_NE(w.ButtonNext(), nullptr);
+  ASSERT_EQ(next, Next(desk, w));
+  EXPECT_EQ(w.ButtonNext()->Name(), "ButtonNext");
   EXPECT_EQ(next->text(), QStringLiteral("Next "));
+  EXPECT_EQ(w.ButtonNext()->Caption(), "Next ");
   EXPECT_EQ(next->geometry(), QRect(128, 347, 95, 28));
+  EXPECT_EQ(w.ButtonNext()->Geometry(), (Rect{128, 347, 95, 28}));
   EXPECT_TRUE(w.Timer()->Running());
   EXPECT_EQ(w.Timer()->Interval(), 1000);
   EXPECT_FALSE(w.PaintConnected());
-  EXPECT_EQ(Lines(w), kFirstLines);
-  EXPECT_EQ(w.RichEdit()->geometry(), QRect(408, 45, 332, 401));
+  EXPECT_EQ(Lines(desk), kFirstLines);
+  EXPECT_EQ(ComposedLines(w), kFirstLines);
+  EXPECT_EQ(desk.RichEdit()->geometry(), QRect(408, 45, 332, 401));
+  EXPECT_EQ(w.PaneGeometry(), (Rect{408, 45, 332, 401}));
   EXPECT_EQ(w.CanvasBitmap().Width(), 0) << "creation draws nothing";
 }
 
@@ -359,46 +381,49 @@ TEST(H53Window, ClicksAreDrawnAndNamedByTheNextTick) {
   Course& course = test::SharedCourse();
   course.OpenLesson(kTriaxialLesson);
   test::Settle();
+  LessonWindow& desk = Desk();
   TFH53& w = Lesson();
+  QPushButton* next = Next(desk, w);
+  ASSERT_NE(next, nullptr);
   EXPECT_EQ(w.Timer()->Interval(), 100);
   TriaxialModel expected = Opened();
-  EXPECT_EQ(test::ShownArea(w, kW, kHeight), test::AsShown(Picture(expected)));
+  EXPECT_EQ(test::ShownArea(desk, kW, kHeight), test::AsShown(Picture(expected)));
 
   // A click draws nothing itself; the next tick draws and names the phase.
-  QTest::mouseClick(w.ButtonNext(), Qt::LeftButton);
+  QTest::mouseClick(next, Qt::LeftButton);
   EXPECT_EQ(w.Model().Stage, 1);
-  EXPECT_EQ(test::ShownArea(w, kW, kHeight), test::AsShown(Picture(expected)));
-  EXPECT_EQ(Lines(w).size(), kFirstLines.size());
+  EXPECT_EQ(test::ShownArea(desk, kW, kHeight), test::AsShown(Picture(expected)));
+  EXPECT_EQ(Lines(desk).size(), kFirstLines.size());
   w.Timer()->Fire();
   expected.Next();
-  EXPECT_EQ(test::ShownArea(w, kW, kHeight), test::AsShown(Picture(expected)));
-  EXPECT_EQ(Lines(w).last(), QStringLiteral("2. Placement of the soil sample."));
+  EXPECT_EQ(test::ShownArea(desk, kW, kHeight), test::AsShown(Picture(expected)));
+  EXPECT_EQ(Lines(desk).last(), QStringLiteral("2. Placement of the soil sample."));
 
   // Two clicks between two ticks: two phases on, the later line only.
-  w.ButtonNext()->click();
-  w.ButtonNext()->click();
+  next->click();
+  next->click();
   w.Timer()->Fire();
-  QStringList lines = Lines(w);
+  QStringList lines = Lines(desk);
   ASSERT_EQ(lines.size(), kFirstLines.size() + 2);
   EXPECT_EQ(lines.last(), QStringLiteral("4. Application of the rubber membrane."));
 
   // On to the test's end; the ninth phase's lines, then nothing more.
   for (int i = 0; i < 5; ++i) {
-    w.ButtonNext()->click();
+    next->click();
     for (int t = 0; t < 200; ++t) w.Timer()->Fire();
   }
-  lines = Lines(w);
+  lines = Lines(desk);
   ASSERT_EQ(lines.size(), kFirstLines.size() + 9);
   EXPECT_EQ(lines[lines.size() - 3], QStringLiteral("9. Performing the test."));
   EXPECT_EQ(lines[lines.size() - 2], QStringLiteral(" "));
   EXPECT_TRUE(lines.last().endsWith(QStringLiteral("are measured.")));
   EXPECT_EQ(w.Model().TestProgress, 120);
-  const QImage end = test::ShownArea(w, kW, kHeight);
-  w.ButtonNext()->click();
-  w.ButtonNext()->click();
+  const QImage end = test::ShownArea(desk, kW, kHeight);
+  next->click();
+  next->click();
   w.Timer()->Fire();
-  EXPECT_EQ(Lines(w), lines);
-  EXPECT_EQ(test::ShownArea(w, kW, kHeight), end);
+  EXPECT_EQ(Lines(desk), lines);
+  EXPECT_EQ(test::ShownArea(desk, kW, kHeight), end);
 
   w.ReturnButtonClick();
   test::Settle();
@@ -408,15 +433,18 @@ TEST(H53Window, ReopeningRestartsAndComposesThePaneAgain) {
   Course& course = test::SharedCourse();
   course.OpenLesson(kTriaxialLesson);
   test::Settle();
+  LessonWindow& desk = Desk();
   TFH53& w = Lesson();
+  QPushButton* next = Next(desk, w);
+  ASSERT_NE(next, nullptr);
   for (int i = 0; i < 7; ++i) {
-    w.ButtonNext()->click();
+    next->click();
     w.Timer()->Fire();
   }
   // Typed text and a moved pane do not survive the next opening.
-  w.RichEdit()->moveCursor(QTextCursor::End);
-  w.RichEdit()->insertPlainText(QStringLiteral("typed"));
-  w.RichEdit()->setGeometry(400, 50, 100, 100);
+  desk.RichEdit()->moveCursor(QTextCursor::End);
+  desk.RichEdit()->insertPlainText(QStringLiteral("typed"));
+  desk.RichEdit()->setGeometry(400, 50, 100, 100);
 
   // Hidden, the timer runs on and the piston comes down.
   w.ReturnButtonClick();
@@ -427,10 +455,11 @@ TEST(H53Window, ReopeningRestartsAndComposesThePaneAgain) {
   course.OpenLesson(kTriaxialLesson);
   test::Settle();
   EXPECT_EQ(State(w.Model()), std::make_tuple(0, 0, 50, 0));
-  EXPECT_EQ(Lines(w), kFirstLines);
-  EXPECT_EQ(w.RichEdit()->geometry(), QRect(408, 45, 332, 401));
+  EXPECT_EQ(Lines(desk), kFirstLines);
+  EXPECT_EQ(ComposedLines(w), kFirstLines);
+  EXPECT_EQ(desk.RichEdit()->geometry(), QRect(408, 45, 332, 401));
   EXPECT_EQ(w.Timer()->Interval(), 100);
-  EXPECT_EQ(test::ShownArea(w, kW, kHeight), test::AsShown(Picture(Opened())));
+  EXPECT_EQ(test::ShownArea(desk, kW, kHeight), test::AsShown(Picture(Opened())));
   w.ReturnButtonClick();
   test::Settle();
 }

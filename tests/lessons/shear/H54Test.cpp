@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
+#include <memory>
 #include <tuple>
 
 #include "course/Lessons.h"
@@ -14,7 +15,8 @@
 #include "lessons/shear/Mohr.h"
 #include "lessons/shear/TestCircles.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "shell/LessonWindow.h"
+#include "core/LessonTimer.h"
 #include "core/Primitives.h"
 #include "shell/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
@@ -242,8 +244,8 @@ TEST(TestCirclesWindow, CreatedWithTheStoredTimerAndNothingDrawn) {
   test::SharedCourse();
   for (const CircleLesson& l : kCircleLessons) {
     const LessonEntry& entry = *FindLesson(l.window);
-    const std::unique_ptr<LessonWindow> made = entry.make(entry);
-    auto* w = dynamic_cast<CircleTestsLesson*>(made.get());
+    const std::unique_ptr<LessonWindow> made = std::make_unique<LessonWindow>(entry.make(entry));
+    auto* w = dynamic_cast<CircleTestsLesson*>(&made->Form());
     ASSERT_NE(w, nullptr) << l.window;
     EXPECT_EQ(&w->Tests(), l.tests) << l.window;
     EXPECT_TRUE(w->Timer()->Running()) << l.window;
@@ -259,14 +261,15 @@ TEST(TestCirclesWindow, EachOpeningStartsFromTheAxesAndEachTickAddsACircle) {
     SCOPED_TRACE(l.window);
     course.OpenLesson(l.number);
     test::Settle();
-    auto& w = dynamic_cast<CircleTestsLesson&>(course.Lesson(l.number));
+    LessonWindow& desk = course.Lesson(l.number);
+    auto& w = dynamic_cast<CircleTestsLesson&>(desk.Form());
     EXPECT_EQ(w.Timer()->Interval(), 100);
-    EXPECT_EQ(test::ShownArea(w, kW, kH), test::AsShown(AxesOnly()));
+    EXPECT_EQ(test::ShownArea(desk, kW, kH), test::AsShown(AxesOnly()));
 
     for (int i = 0; i < 13; ++i) w.Timer()->Fire();
     EXPECT_EQ(std::make_tuple(w.Model().TestNumber, w.Model().CircleCount),
               std::make_tuple(2, 3));
-    EXPECT_EQ(test::ShownArea(w, kW, kH),
+    EXPECT_EQ(test::ShownArea(desk, kW, kH),
               test::AsShown(Picture(AfterTicks(13), *l.tests)));
 
     // Hidden, the tests run on; the next opening shows the axes alone again.
@@ -278,9 +281,9 @@ TEST(TestCirclesWindow, EachOpeningStartsFromTheAxesAndEachTickAddsACircle) {
     test::Settle();
     EXPECT_EQ(std::make_tuple(w.Model().TestNumber, w.Model().CircleCount),
               std::make_tuple(1, 0));
-    EXPECT_EQ(test::ShownArea(w, kW, kH), test::AsShown(AxesOnly()));
+    EXPECT_EQ(test::ShownArea(desk, kW, kH), test::AsShown(AxesOnly()));
     for (int i = 0; i < 20; ++i) w.Timer()->Fire();
-    EXPECT_EQ(test::ShownArea(w, kW, kH),
+    EXPECT_EQ(test::ShownArea(desk, kW, kH),
               test::AsShown(Picture(AfterTicks(20), *l.tests)));
     w.ReturnButtonClick();
     test::Settle();

@@ -170,21 +170,24 @@ class H21Window : public test::LessonWindowTest<TFH21, kLessonNumber> {
  protected:
   void SetUp() override { Open(31); }
   // What the window shows of the drawing area with its outline.
-  static QImage Shown() { return test::ShownArea(Window(), W + 1, H + 1); }
+  static QImage Shown() { return test::ShownArea(Desk(), W + 1, H + 1); }
   static QImage Picture() { return test::AsShown(Drawn(Window().Model())); }
 };
 
 TEST_F(H21Window, StaticFrameWithAnEmptyPictureControl) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Effective stress");
+  EXPECT_EQ(Window().Panel()->Caption(), "Effective stress");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_TRUE(Window().PaintConnected());
-  QWidget* image = Window().Image();
+  EXPECT_EQ(Window().Image()->Name(), "Image");
+  EXPECT_TRUE(Window().Image()->Visible());
+  QWidget* image = Desk().Widget(Window().Image());
+  ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->objectName().toStdString(), "Image");
   EXPECT_EQ(image->geometry(), QRect(16, 48, 249, 145));
   EXPECT_TRUE(image->isVisible());
   // The control shows nothing: what the window shows under it is the
   // cross-section (the load at (100, 90), the soil at (200, 120)).
-  const QImage screen = Window().grab().toImage();
+  const QImage screen = Desk().grab().toImage();
   EXPECT_EQ(screen.pixel(100, 90) & 0xFFFFFF, clMaroon);
   EXPECT_EQ(screen.pixel(200, 120) & 0xFFFFFF, clYellow);
   EXPECT_EQ(screen.pixel(20, 60) & 0xFFFFFF, clWhite);

@@ -12,7 +12,7 @@
 #include "lessons/composition/Cylinder.h"
 #include "lessons/stress/H22.h"
 #include "shell/CanvasImage.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/LessonFixture.h"
@@ -67,7 +67,7 @@ TEST(FH22Model, TenQuickStepsThenTheButtonGoes) {
 class FH22Window : public test::LessonWindowTest<TFH22, kLessonNumber> {
  protected:
   static void Open() { LessonWindowTest::Open(9); }
-  QPushButton& Button() { return *Window().ButtonShake(); }
+  QPushButton& Button() { return *Shows<QPushButton>(Window().ButtonShake()); }
   QImage ModelPicture() { return test::Picture(Window().Model().Scene(kGlass)); }
   // Paints over the window's bitmap, to see whether the next event draws.
   void Scribble() {
@@ -79,11 +79,16 @@ class FH22Window : public test::LessonWindowTest<TFH22, kLessonNumber> {
 };
 
 TEST_F(FH22Window, Creation) {
-  TFH22 w(*FindLesson("FH22"));
-  EXPECT_EQ(w.Panel()->text(), "Deformation of soils");
+  const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH22");
+  ASSERT_NE(made, nullptr);
+  auto& w = dynamic_cast<TFH22&>(made->Form());
+  EXPECT_EQ(w.Panel()->Caption(), "Deformation of soils");
   EXPECT_TRUE(w.PaintConnected());
-  EXPECT_EQ(w.RichEdit()->geometry(), QRect(408, 45, 332, 470));
-  const QPushButton& b = *w.ButtonShake();
+  EXPECT_EQ(made->RichEdit()->geometry(), QRect(408, 45, 332, 470));
+  EXPECT_EQ(w.ButtonShake()->Caption(), "Shake");
+  EXPECT_FALSE(w.ButtonShake()->Visible());
+  EXPECT_FALSE(w.ButtonShake()->Enabled());
+  const QPushButton& b = *made->Widget<QPushButton>(w.ButtonShake());
   EXPECT_EQ(b.text(), "Shake");
   EXPECT_EQ(b.geometry(), QRect(128, 235, 95, 28));
   EXPECT_TRUE(b.isHidden());
@@ -97,28 +102,28 @@ TEST_F(FH22Window, AfterTheTenthStepTheTimerNoLongerDrawsButARepaintDoes) {
   EXPECT_EQ(Window().Timer()->Interval(), 10);
   ASSERT_FALSE(Button().isHidden());
   Button().click();
-  EXPECT_EQ(Window().focusWidget(), Window().ReturnButton());
+  EXPECT_EQ(Desk().focusWidget(), Desk().ReturnButton());
   Fire(109);
-  EXPECT_EQ(test::ShownArea(Window()), ModelPicture());
+  EXPECT_EQ(test::ShownArea(Desk()), ModelPicture());
   EXPECT_FALSE(Button().isHidden());
 
   Fire(1);
   EXPECT_EQ(Window().Model().Compaction, 10);
   EXPECT_TRUE(Button().isHidden());
-  EXPECT_EQ(test::ShownArea(Window()), ModelPicture()) << "the last step is shown at once";
+  EXPECT_EQ(test::ShownArea(Desk()), ModelPicture()) << "the last step is shown at once";
   CylinderScene end = Window().Model().Scene(kGlass);
   end.Falling = false;
   test::ExpectLevels(test::Drawn(end), 55, 135, "ten pixels down");
 
-  const QImage shown = test::ShownArea(Window());
+  const QImage shown = test::ShownArea(Desk());
   Scribble();
   Fire(200);
   EXPECT_EQ(Window().CanvasBitmap().Pixel(140, 100), static_cast<long long>(clRed))
       << "the timer runs on without drawing";
-  EXPECT_EQ(test::ShownArea(Window()), shown);
+  EXPECT_EQ(test::ShownArea(Desk()), shown);
   Repaint();
   EXPECT_EQ(Bitmap(), ModelPicture()) << "an uncovered window is drawn again";
-  EXPECT_EQ(test::ShownArea(Window()), shown);
+  EXPECT_EQ(test::ShownArea(Desk()), shown);
 }
 
 TEST_F(FH22Window, ReopeningRestartsTheFillAndBringsTheButtonBack) {
@@ -135,7 +140,7 @@ TEST_F(FH22Window, ReopeningRestartsTheFillAndBringsTheButtonBack) {
   EXPECT_EQ(Window().Timer()->Interval(), 50);
   EXPECT_TRUE(Button().isHidden());
   EXPECT_FALSE(Button().isEnabled());
-  EXPECT_EQ(test::ShownArea(Window()), ModelPicture());
+  EXPECT_EQ(test::ShownArea(Desk()), ModelPicture());
   Fire(120);
   EXPECT_TRUE(Button().isHidden());
   Fire(1);
@@ -143,7 +148,7 @@ TEST_F(FH22Window, ReopeningRestartsTheFillAndBringsTheButtonBack) {
   EXPECT_TRUE(Button().isEnabled());
   EXPECT_EQ(Button().x(), 128) << "the even count left it at its place";
 
-  test::FocusBackFromADialog(TheCourse(), Window());
+  test::FocusBackFromADialog(TheCourse(), Desk());
   EXPECT_EQ(Window().Model().Fill.Tick, 0) << "focus back from a dialog restarts it too";
   EXPECT_TRUE(Button().isHidden());
 }

@@ -10,7 +10,7 @@
 #include "course/Lessons.h"
 #include "lessons/composition/Cylinder.h"
 #include "lessons/stress/H23.h"
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 #include "tests/lessons/composition/CylinderCheck.h"
 #include "tests/support/LessonFixture.h"
 
@@ -72,19 +72,24 @@ TEST(FH23Figure, SandUnderRisingWater) {
 
 class FH23Window : public test::LessonWindowTest<TFH23, kLessonNumber> {
  protected:
-  QPushButton& Button() { return *Window().ButtonFill(); }
+  QPushButton& Button() { return *Shows<QPushButton>(Window().ButtonFill()); }
   bool ShowsItsModel() {
-    return test::ShownArea(Window()) == test::Picture(Window().Model().Scene(kGlass));
+    return test::ShownArea(Desk()) == test::Picture(Window().Model().Scene(kGlass));
   }
 };
 
 TEST_F(FH23Window, Creation) {
-  TFH23 w(*FindLesson("FH23"));
-  EXPECT_EQ(w.Panel()->text(), "Soil under water");
+  const std::unique_ptr<LessonWindow> made = test::MadeFresh("FH23");
+  ASSERT_NE(made, nullptr);
+  auto& w = dynamic_cast<TFH23&>(made->Form());
+  EXPECT_EQ(w.Panel()->Caption(), "Soil under water");
   EXPECT_TRUE(w.PaintConnected());
   EXPECT_EQ(w.Timer()->Interval(), 1000);
-  EXPECT_EQ(w.RichEdit()->geometry(), QRect(408, 45, 332, 470));
-  const QPushButton& b = *w.ButtonFill();
+  EXPECT_EQ(made->RichEdit()->geometry(), QRect(408, 45, 332, 470));
+  EXPECT_EQ(w.ButtonFill()->Caption(), "Fill");
+  EXPECT_FALSE(w.ButtonFill()->Visible());
+  EXPECT_FALSE(w.ButtonFill()->Enabled());
+  const QPushButton& b = *made->Widget<QPushButton>(w.ButtonFill());
   EXPECT_EQ(b.objectName(), "ButtonFill");
   EXPECT_EQ(b.text(), "Fill");
   EXPECT_EQ(b.geometry(), QRect(128, 235, 95, 28));
@@ -101,7 +106,7 @@ TEST_F(FH23Window, FillRaisesTheWaterAndASecondPressChangesNothing) {
 
   Button().setFocus();
   Button().click();
-  EXPECT_EQ(Window().focusWidget(), Window().ReturnButton());
+  EXPECT_EQ(Desk().focusWidget(), Desk().ReturnButton());
   Fire(30);
   Button().click();
   Fire(30);
@@ -135,7 +140,7 @@ TEST_F(FH23Window, ReopeningAndFocusFromADialogLowerTheWater) {
 
   Button().click();
   Fire(25);
-  test::FocusBackFromADialog(TheCourse(), Window());
+  test::FocusBackFromADialog(TheCourse(), Desk());
   EXPECT_EQ(Window().Model().Count, 0);
   EXPECT_FALSE(Button().isHidden());
   EXPECT_TRUE(ShowsItsModel());

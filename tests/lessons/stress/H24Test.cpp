@@ -49,20 +49,20 @@ TEST(H24Figure, BlockUnderWaterAtItsCoordinates) {
     EXPECT_EQ(c.Pixel(p.x, p.y), p.colour) << p.what << " at (" << p.x << ", " << p.y << ")";
 }
 
-class H24Window : public test::LessonWindowTest<LessonWindow, kLessonNumber> {
+class H24Window : public test::LessonWindowTest<LessonForm, kLessonNumber> {
  protected:
   void SetUp() override { Open(); }
-  TheoryPane& Pane() { return *Window().RichEdit(); }
+  TheoryPane& Pane() { return *Desk().RichEdit(); }
 };
 
 TEST_F(H24Window, PaintDrawsAndPlacesAndComposesThePane) {
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Archimedes");
+  EXPECT_EQ(Window().Panel()->Caption(), "Archimedes");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_EQ(Pane().geometry(), QRect(408, 45, 332, 470));
 
   Canvas expected;
   DrawArchimedes(expected, W, H);
-  EXPECT_EQ(Window().Surface().copy(10, 45, W, H).convertToFormat(QImage::Format_RGB32),
+  EXPECT_EQ(Desk().Surface().copy(10, 45, W, H).convertToFormat(QImage::Format_RGB32),
             CanvasImage(expected).convertToFormat(QImage::Format_RGB32));
 
   const QStringList lines = test::PaneLines(Pane());
@@ -111,7 +111,7 @@ TEST_F(H24Window, TypedTextIsLostOnTheNextRepaintOrActivation) {
         Open();
         break;
       case Next::DialogFocus: {
-        test::FocusBackFromADialog(TheCourse(), Window());
+        test::FocusBackFromADialog(TheCourse(), Desk());
         break;
       }
     }

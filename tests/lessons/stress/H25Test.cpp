@@ -165,14 +165,14 @@ TEST(H25Pane, LinesWithTheirGreekAndIndexLetters) {
 class H25Window : public test::LessonWindowTest<TFH25, kLessonNumber> {
  protected:
   void SetUp() override { Open(12); }
-  TheoryPane& Pane() { return *Window().RichEdit(); }
+  TheoryPane& Pane() { return *Desk().RichEdit(); }
   static QImage Picture() { return test::AsShown(Drawn(Window().Model())); }
 };
 
 TEST_F(H25Window, EveryRepaintAndActivationDrawsNewGrainsAndRebuildsThePane) {
   // Covering and uncovering, reopening from the menu and the focus coming
   // back from a dialog of the program all run the full repaint.
-  EXPECT_EQ(Window().Panel()->text().toStdString(), "Terzaghi");
+  EXPECT_EQ(Window().Panel()->Caption(), "Terzaghi");
   EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_EQ(Shown(), Picture());
   const QString composed = Pane().toPlainText();
@@ -191,7 +191,7 @@ TEST_F(H25Window, EveryRepaintAndActivationDrawsNewGrainsAndRebuildsThePane) {
         Open();
         break;
       case Next::DialogFocus: {
-        test::FocusBackFromADialog(TheCourse(), Window());
+        test::FocusBackFromADialog(TheCourse(), Desk());
         break;
       }
     }

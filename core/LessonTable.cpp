@@ -1,6 +1,6 @@
-#include "shell/LessonTable.h"
+#include "core/LessonTable.h"
 
-#include "shell/LessonWindow.h"
+#include "core/LessonForm.h"
 #include "core/Rounding.h"
 
 namespace kavenor {
@@ -15,8 +15,8 @@ int PaneHeight(const PaneRule& rule, const LayoutMetrics& m) {
   return standard;
 }
 
-std::unique_ptr<LessonWindow> MakeFrame(const LessonEntry& entry) {
-  return std::make_unique<LessonWindow>(entry);
+std::unique_ptr<LessonForm> MakeFrame(const LessonEntry& entry) {
+  return std::make_unique<LessonForm>(entry);
 }
 
 }  // namespace kavenor

@@ -1,4 +1,4 @@
-#include "shell/LessonTimer.h"
+#include "core/LessonTimer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +7,7 @@ namespace kavenor {
 namespace {
 bool manualMode = false;
 LessonTimer::Clock clockSet = nullptr;
+RealTimerMaker realTimers = nullptr;
 
 std::int64_t steadyNow() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -15,12 +16,14 @@ std::int64_t steadyNow() {
 }
 }  // namespace
 
-LessonTimer::LessonTimer(QObject* parent) : QObject(parent) {
-  setObjectName(QStringLiteral("Timer"));
-  timer_.setTimerType(Qt::CoarseTimer);
-  connect(&timer_, &QTimer::timeout, this, &LessonTimer::realTick);
+void SetRealTimers(RealTimerMaker maker) { realTimers = maker; }
+
+LessonTimer::LessonTimer() {
+  if (realTimers) real_ = realTimers([this] { realTick(); });
   countdownStart_ = Now();
 }
+
+LessonTimer::~LessonTimer() = default;
 
 void LessonTimer::SetManual(bool manual) { manualMode = manual; }
 bool LessonTimer::Manual() { return manualMode; }
@@ -61,7 +64,7 @@ void LessonTimer::SetHidden(bool hidden) {
   if (hidden_ == hidden) return;
   hidden_ = hidden;
   if (hidden_) {
-    timer_.stop();
+    startReal(0);  // stops it
     // With no real timer, the time shown had no ticks of its own: only the
     // time hidden from now on is owed.
     if (manualMode) countdownStart_ = Now();
@@ -80,16 +83,18 @@ void LessonTimer::restart() {
 }
 
 void LessonTimer::startReal(int firstIn) {
-  if (Running() && !manualMode && !paused_ && !hidden_)
-    timer_.start(firstIn);
-  else
-    timer_.stop();
+  const bool run = real_ && Running() && !manualMode && !paused_ && !hidden_;
+  if (run) {
+    // After a first countdown cut short, the whole interval again.
+    real_->Start(firstIn, effectiveInterval());
+  } else if (realRunning_) {
+    real_->Stop();
+  }
+  realRunning_ = run;
 }
 
 void LessonTimer::realTick() {
   countdownStart_ = Now();
-  // After a first countdown cut short, the whole interval again.
-  if (timer_.interval() != effectiveInterval()) timer_.setInterval(effectiveInterval());
   Fire();
 }
 

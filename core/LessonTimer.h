@@ -1,8 +1,9 @@
 #pragma once
 // LessonTimer: a lesson's timer, with the semantics the lessons are written
 // for: an enabled flag and an interval in milliseconds; setting the interval
-// restarts the countdown; an interval of 0 delivers no ticks (a plain QTimer
-// would fire continuously). Ticks come on the GUI thread.
+// restarts the countdown; an interval of 0 delivers no ticks. Ticks come on
+// the thread of the face's event loop, from the real timer the face provides
+// (RealTimer): the core keeps no time of its own.
 //
 // While its window is hidden the real timer does not run: the ticks it would
 // deliver are owed, counted on a monotonic clock at the interval it has from
@@ -15,23 +16,42 @@
 // only source of ticks, and the clock stands still unless a test sets one, so
 // every sequence of ticks is reproducible.
 
-#include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace kavenor {
 
-class LessonTimer : public QObject {
-  Q_OBJECT
-
+// A face's real timer: started, it calls back first after `firstIn`
+// milliseconds and then every `every` milliseconds until stopped.
+class RealTimer {
  public:
-  explicit LessonTimer(QObject* parent = nullptr);
+  virtual ~RealTimer() = default;
+  virtual void Start(int firstIn, int every) = 0;
+  virtual void Stop() = 0;
+};
+// Makes the real timer of a lesson timer, calling `timeout` at each expiry.
+using RealTimerMaker = std::unique_ptr<RealTimer> (*)(std::function<void()> timeout);
+// Process-wide; the face sets it before any lesson timer is made. Without one
+// a timer behaves as in manual mode: Fire() is the only source of ticks.
+void SetRealTimers(RealTimerMaker maker);
+
+class LessonTimer {
+ public:
+  LessonTimer();
+  ~LessonTimer();
+  LessonTimer(const LessonTimer&) = delete;
+  LessonTimer& operator=(const LessonTimer&) = delete;
+
+  // The name the lesson gives its timer ("Timer" unless it says otherwise).
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   // The shortest interval the timer really runs at, in milliseconds.
   static constexpr int kShortestInterval = 10;
   // The interval the running timer counts down, or -1 when it is stopped.
-  int RunningInterval() const { return timer_.isActive() ? effectiveInterval() : -1; }
+  int RunningInterval() const { return realRunning_ ? effectiveInterval() : -1; }
 
   static void SetManual(bool manual);
   static bool Manual();
@@ -83,7 +103,9 @@ class LessonTimer : public QObject {
   void startReal(int firstIn);
   void realTick();
 
-  QTimer timer_;
+  std::unique_ptr<RealTimer> real_;
+  bool realRunning_ = false;
+  std::string name_ = "Timer";
   bool enabled_ = false;
   bool paused_ = false;
   bool hidden_ = false;

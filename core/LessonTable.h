@@ -1,7 +1,7 @@
 #pragma once
 // The shape of the lesson table: one row per lesson window. The rows
 // themselves live with the course (course/Lessons.cpp), above the shell and
-// the lessons; the shell only reads them (the menu's captions and placement
+// the lessons; the faces only read them (the menu's captions and placement
 // of the 36 buttons, the frames).
 
 #include <array>
@@ -11,10 +11,10 @@
 
 namespace kavenor {
 
-class LessonWindow;
+class LessonForm;
 struct LessonEntry;
 
-using LessonFactory = std::unique_ptr<LessonWindow> (*)(const LessonEntry&);
+using LessonFactory = std::unique_ptr<LessonForm> (*)(const LessonEntry&);
 
 // The timer a window is created with: none, or enabled/disabled with an interval.
 struct StoredTimer {
@@ -64,6 +64,6 @@ inline constexpr int kLessonCount = 36;
 using LessonList = std::array<LessonEntry, kLessonCount>;
 
 // The plain frame, for a window whose lesson has no unit of its own yet.
-std::unique_ptr<LessonWindow> MakeFrame(const LessonEntry& entry);
+std::unique_ptr<LessonForm> MakeFrame(const LessonEntry& entry);
 
 }  // namespace kavenor
