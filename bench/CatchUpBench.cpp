@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bench/BenchCourse.h"
-#include "course/Handout.h"
+#include "desktop/Handout.h"
 #include "course/Lessons.h"
-#include "course/Steps.h"
+#include "desktop/Steps.h"
 #include "core/LessonTimer.h"
 
 namespace {

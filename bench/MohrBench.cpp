@@ -6,7 +6,7 @@
 #include "bench/BenchCourse.h"
 
 #include "lessons/shear/Mohr.h"
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "core/LessonTimer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include "bench/BenchCourse.h"
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "core/LessonTimer.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "bench/BenchCourse.h"
-#include "course/Course.h"
-#include "shell/RadioGroup.h"
+#include "desktop/Course.h"
+#include "desktop/RadioGroup.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 
 namespace {
 

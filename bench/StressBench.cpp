@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchCourse.h"
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "lessons/shear/Stress.h"
 #include "core/LessonTimer.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchCourse.h"
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "lessons/shear/TestCircles.h"
 #include "core/LessonTimer.h"
 

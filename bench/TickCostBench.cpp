@@ -12,7 +12,7 @@
 #include "core/Canvas.h"
 #include "core/LayoutMetrics.h"
 #include "course/Lessons.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 
 namespace {

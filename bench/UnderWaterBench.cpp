@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 
 #include "bench/BenchCourse.h"
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "lessons/stress/UnderWater.h"
-#include "shell/LessonWindow.h"
+#include "desktop/LessonWindow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The names the program gives its typefaces. The face the program runs in
-// maps them onto the fonts installed with it (shell/Fonts.h); text in the
+// maps them onto the fonts installed with it (desktop/Fonts.h); text in the
 // Symbol face shows as the Greek letters and signs of that face's codes
 // (a -> alpha, s -> sigma, byte 214 -> the radical sign, ...).
 

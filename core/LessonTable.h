@@ -1,6 +1,6 @@
 #pragma once
 // The shape of the lesson table: one row per lesson window. The rows
-// themselves live with the course (course/Lessons.cpp), above the shell and
+// themselves live with the course (course/Lessons.cpp), above the core and
 // the lessons; the faces only read them (the menu's captions and placement
 // of the 36 buttons, the frames).
 

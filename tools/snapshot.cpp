@@ -30,12 +30,12 @@
 #include <optional>
 #include <vector>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
-#include "course/Steps.h"
+#include "desktop/Steps.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
-#include "shell/TheoryPane.h"
+#include "desktop/TheoryPane.h"
 
 using namespace kavenor;
 

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "course/Lessons.h"
-#include "shell/Accessibility.h"
+#include "desktop/Accessibility.h"
 #include "core/LayoutMetrics.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,10 +10,10 @@
 #include <QJsonObject>
 #include <cstdio>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
-#include "shell/Accessibility.h"
-#include "shell/TheoryPane.h"
+#include "desktop/Accessibility.h"
+#include "desktop/TheoryPane.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

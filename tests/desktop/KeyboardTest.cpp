@@ -17,8 +17,8 @@
 
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
-#include "shell/RadioGroup.h"
-#include "shell/TheoryPane.h"
+#include "desktop/RadioGroup.h"
+#include "desktop/TheoryPane.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "course/PdfOutline.h"
+#include "desktop/PdfOutline.h"
 
 namespace kavenor {
 namespace {

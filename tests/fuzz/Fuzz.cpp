@@ -49,10 +49,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonTools.h"
+#include "desktop/LessonTools.h"
 #include "core/Random.h"
 
 using namespace kavenor;

@@ -22,7 +22,7 @@
 #include <optional>
 #include <set>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"

@@ -12,11 +12,11 @@
 #include <initializer_list>
 #include <memory>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonWindow.h"
-#include "shell/RadioGroup.h"
+#include "desktop/LessonWindow.h"
+#include "desktop/RadioGroup.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/LessonForm.h"
-#include "shell/LessonWindow.h"
+#include "desktop/LessonWindow.h"
 
 namespace kavenor::test {
 

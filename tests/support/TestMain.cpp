@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"

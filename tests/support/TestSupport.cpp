@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 
 namespace kavenor::test {
 

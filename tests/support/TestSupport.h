@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the shell and lesson tests.
+// Helpers shared by the desktop and lesson tests.
 
 #include <QImage>
 #include <QString>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/Canvas.h"
-#include "course/Course.h"
-#include "shell/LessonWindow.h"
-#include "shell/TheoryPane.h"
+#include "desktop/Course.h"
+#include "desktop/LessonWindow.h"
+#include "desktop/TheoryPane.h"
 #include "tests/core/CanvasAscii.h"
 
 namespace kavenor::test {

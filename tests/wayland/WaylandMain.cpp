@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "core/LessonTimer.h"
 #include "tests/wayland/WaylandMain.h"
 

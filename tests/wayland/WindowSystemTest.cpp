@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "tests/support/ProbeLesson.h"
 #include "tests/wayland/WaylandSupport.h"
 

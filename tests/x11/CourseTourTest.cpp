@@ -16,7 +16,7 @@
 
 #include "course/Lessons.h"
 #include "core/LayoutMetrics.h"
-#include "shell/LessonWindow.h"
+#include "desktop/LessonWindow.h"
 #include "tests/x11/XSupport.h"
 
 namespace kavenor {

@@ -10,8 +10,8 @@
 #include <QTemporaryFile>
 #include <unistd.h>
 
-#include "course/Course.h"
-#include "shell/TheoryPane.h"
+#include "desktop/Course.h"
+#include "desktop/TheoryPane.h"
 #include "tests/x11/XSupport.h"
 
 namespace kavenor {

@@ -10,10 +10,10 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonTools.h"
+#include "desktop/LessonTools.h"
 #include "tests/x11/XSupport.h"
 
 namespace kavenor {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "tests/support/ProbeLesson.h"
 
 namespace kavenor {

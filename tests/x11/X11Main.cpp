@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "core/LessonTimer.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/TowerPicture.h"
+#include "desktop/TowerPicture.h"
 
 namespace kavenor {
 namespace {

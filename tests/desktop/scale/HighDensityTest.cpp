@@ -12,13 +12,13 @@
 #include <cmath>
 
 #include "course/Lessons.h"
-#include "course/Steps.h"
+#include "desktop/Steps.h"
 #include "core/LayoutMetrics.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonTools.h"
+#include "desktop/LessonTools.h"
 #include "core/Random.h"
-#include "shell/TheoryPane.h"
-#include "shell/TowerPicture.h"
+#include "desktop/TheoryPane.h"
+#include "desktop/TowerPicture.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

@@ -6,9 +6,9 @@
 
 #include <QImage>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "lessons/composition/Cylinder.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {

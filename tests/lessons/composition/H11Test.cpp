@@ -5,7 +5,7 @@
 #include "lessons/composition/H11.h"
 #include "lessons/composition/Porosity.h"
 #include "core/Random.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

@@ -5,8 +5,8 @@
 
 #include "lessons/consolidation/Creep.h"
 #include "lessons/consolidation/H43.h"
-#include "shell/CanvasImage.h"
-#include "shell/RadioGroup.h"
+#include "desktop/CanvasImage.h"
+#include "desktop/RadioGroup.h"
 #include "tests/lessons/consolidation/FigureChecks.h"
 #include "tests/support/LessonFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "lessons/consolidation/H44.h"
 #include "lessons/consolidation/Isochrone.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 

@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LayoutMetrics.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonTools.h"
+#include "desktop/LessonTools.h"
 #include "core/Random.h"
 #include "tests/support/TestSupport.h"
 

@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "lessons/consolidation/Isochrone.h"
 #include "lessons/earthpressure/CoulombWedge.h"

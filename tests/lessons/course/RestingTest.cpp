@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "course/Lessons.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"

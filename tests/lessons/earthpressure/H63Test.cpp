@@ -10,7 +10,7 @@
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H63.h"
 #include "lessons/earthpressure/Rankine.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {

@@ -7,7 +7,7 @@
 
 #include "course/Lessons.h"
 #include "lessons/earthpressure/H66.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 #include "tests/support/LessonFixture.h"
 

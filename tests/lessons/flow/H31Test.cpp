@@ -9,7 +9,7 @@
 
 #include "lessons/flow/Darcy.h"
 #include "lessons/flow/H31.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"

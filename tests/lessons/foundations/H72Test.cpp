@@ -10,8 +10,8 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/H72.h"
 #include "lessons/foundations/StripLoad.h"
-#include "shell/CanvasImage.h"
-#include "shell/Fonts.h"
+#include "desktop/CanvasImage.h"
+#include "desktop/Fonts.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {

@@ -9,7 +9,7 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/H73.h"
 #include "lessons/foundations/StripLoad.h"
-#include "shell/Fonts.h"
+#include "desktop/Fonts.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {

@@ -13,7 +13,7 @@
 #include "lessons/foundations/H74.h"
 #include "core/LayoutMetrics.h"
 #include "core/LessonTimer.h"
-#include "shell/LessonWindow.h"
+#include "desktop/LessonWindow.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

@@ -12,7 +12,7 @@
 #include "lessons/foundations/ConeResistance.h"
 #include "lessons/foundations/H75.h"
 #include "core/Random.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

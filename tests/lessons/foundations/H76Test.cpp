@@ -14,7 +14,7 @@
 #include "course/Lessons.h"
 #include "lessons/foundations/Centrifuge.h"
 #include "lessons/foundations/H76.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"

@@ -14,11 +14,11 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H51.h"
 #include "lessons/shear/Mohr.h"
-#include "shell/CanvasImage.h"
-#include "shell/Fonts.h"
+#include "desktop/CanvasImage.h"
+#include "desktop/Fonts.h"
 #include "core/LessonTimer.h"
 #include "core/Primitives.h"
-#include "shell/TheoryPane.h"
+#include "desktop/TheoryPane.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor {

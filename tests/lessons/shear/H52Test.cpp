@@ -9,10 +9,10 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H52.h"
 #include "lessons/shear/Stress.h"
-#include "shell/LessonWindow.h"
-#include "shell/CanvasImage.h"
+#include "desktop/LessonWindow.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "desktop/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
 

@@ -14,10 +14,10 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H53.h"
 #include "lessons/shear/Triaxial.h"
-#include "shell/CanvasImage.h"
-#include "shell/LessonWindow.h"
+#include "desktop/CanvasImage.h"
+#include "desktop/LessonWindow.h"
 #include "core/LessonTimer.h"
-#include "shell/TheoryPane.h"
+#include "desktop/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,10 +8,10 @@
 
 #include <QTextCursor>
 
-#include "course/Course.h"
+#include "desktop/Course.h"
 #include "lessons/shear/TestCircles.h"
-#include "shell/CanvasImage.h"
-#include "shell/TheoryPane.h"
+#include "desktop/CanvasImage.h"
+#include "desktop/TheoryPane.h"
 #include "tests/lessons/shear/ShearFigures.h"
 #include "tests/support/TestSupport.h"
 

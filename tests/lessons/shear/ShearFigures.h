@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Canvas.h"
-#include "shell/Fonts.h"
+#include "desktop/Fonts.h"
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::shear_test {

@@ -11,7 +11,7 @@
 #include "course/Lessons.h"
 #include "lessons/composition/Cylinder.h"
 #include "lessons/stress/H22.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "tests/lessons/composition/CylinderCheck.h"

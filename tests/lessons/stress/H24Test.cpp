@@ -8,7 +8,7 @@
 
 #include "lessons/stress/H24.h"
 #include "lessons/stress/UnderWater.h"
-#include "shell/CanvasImage.h"
+#include "desktop/CanvasImage.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

@@ -1,0 +1,38 @@
+#pragma once
+// The canvas's text on the desktop: the toolkit draws the glyphs straight
+// into the canvas's own bitmap, in the course's faces (desktop/Fonts.h), with
+// antialiasing off and the hinting of scale 1.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "core/Canvas.h"
+#include "core/CanvasText.h"
+
+namespace kavenor {
+
+class CanvasTextQt final : public CanvasText {
+ public:
+  void Draw(std::uint32_t* pixels, int width, int height, int x, int y, const CanvasFont& font,
+            const CanvasBrush& brush, const std::string& text) override;
+  int Width(const CanvasFont& font, const std::string& text) override;
+  int Height(const CanvasFont& font, const std::string& text) override;
+
+ private:
+  // The image over the last bitmap drawn on, kept for the paint engine the
+  // toolkit makes for it once: most figures write many labels on one bitmap.
+  QImage target_;
+};
+
+// Installs the one CanvasTextQt for the rest of the run; called with the
+// faces at start-up.
+void InstallCanvasText();
+
+// The toolkit's font and the text it shows for a canvas font and its UTF-8
+// text (Symbol-face text as its Greek letters).
+QFont CanvasQFont(const CanvasFont& font);
+QString CanvasShownText(const CanvasFont& font, const std::string& text);
+
+}  // namespace kavenor
