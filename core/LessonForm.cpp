@@ -1,6 +1,7 @@
 #include "core/LessonForm.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/LayoutMetrics.h"
 #include "core/LessonTimer.h"
@@ -200,14 +201,15 @@ void LessonForm::drawNow(const PendingFigure& pending) {
                            canvasBitmap_.Height()}
                           .Intersected({0, 0, surface_.width, surface_.height});
   if (!copied.Empty() && canvasBitmap_.Pixels()) {
-    // One block copy, every pixel opaque.
+    // One block copy, row by row: the canvas's pixels are opaque already.
+    const std::size_t row = static_cast<std::size_t>(copied.width) * sizeof(std::uint32_t);
     for (int y = copied.y; y < copied.Bottom(); ++y) {
       const std::uint32_t* from =
           canvasBitmap_.Pixels() +
           static_cast<std::size_t>(y - pending.at.y) * canvasBitmap_.Width() +
           (copied.x - pending.at.x);
-      std::uint32_t* to = surface_.pixels.data() + static_cast<std::size_t>(y) * surface_.width;
-      for (int x = copied.x; x < copied.Right(); ++x) to[x] = *from++ | 0xFF000000u;
+      std::memcpy(surface_.pixels.data() + static_cast<std::size_t>(y) * surface_.width + copied.x,
+                  from, row);
     }
   }
   const bool first = pictureRect_.Empty();

@@ -62,7 +62,7 @@ const CharStyle& defaultStyle() {
   return style;
 }
 
-bool isSymbolFamily(const std::string& family) {
+bool isSymbolFamily(std::string_view family) {
   const std::string_view symbol = kSymbolFamily;
   return std::equal(family.begin(), family.end(), symbol.begin(), symbol.end(),
                     [](char a, char b) {
@@ -326,7 +326,7 @@ std::vector<TheoryText::Run> TheoryText::Runs() const {
     const CharStyle& s = styles_[pos];
     int end = pos + 1;
     while (end < size && text_[end] != u'\n' && styles_[end] == s) ++end;
-    runs.push_back({pos, end - pos, s.family, s.size, s.italic, s.underline});
+    runs.push_back({pos, end - pos, std::string(s.family), s.size, s.italic, s.underline});
     pos = end;
   }
   return runs;

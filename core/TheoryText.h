@@ -52,10 +52,11 @@ struct Piece {
 };
 
 // The style of one character of the document: the family name the lesson
-// asked for (kSansFamily, kGaramondFamily, kSymbolFamily), its size in
-// points, italic and underlined.
+// asked for (one of kSansFamily, kGaramondFamily, kSymbolFamily, which it
+// points at: a style is copied for every character), its size in points,
+// italic and underlined.
 struct CharStyle {
-  std::string family;
+  std::string_view family;
   int size = 8;
   bool italic = false;
   bool underline = false;

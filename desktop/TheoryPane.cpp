@@ -46,7 +46,7 @@ const QTextCharFormat& defaultFormat() {
 QTextCharFormat formatOf(const CharStyle& style, char16_t written) {
   QTextCharFormat f = defaultFormat();
   if (style.family != kSansFamily || style.size != 8)
-    setFace(f, QString::fromStdString(style.family), style.size);
+    setFace(f, QString::fromLatin1(style.family.data(), static_cast<qsizetype>(style.family.size())), style.size);
   if (style.italic) f.setFontItalic(true);
   if (style.underline) f.setFontUnderline(true);
   if (written) f.setProperty(kWrittenChar, QVariant::fromValue(written));

@@ -24,8 +24,13 @@ int positionOf(const TheoryText& text, int line, int column) {
 CharStyle StyleAt(const TheoryText& text, int line, int column) {
   const int pos = positionOf(text, line, column);
   for (const TheoryText::Run& run : text.Runs())
-    if (pos >= run.start && pos < run.start + run.length)
-      return {run.family, run.size, run.italic, run.underline};
+    if (pos >= run.start && pos < run.start + run.length) {
+      // The style names one of the faces; a run's name is its own copy.
+      std::string_view family;
+      for (const char* face : {kSansFamily, kGaramondFamily, kSymbolFamily})
+        if (run.family == face) family = face;
+      return {family, run.size, run.italic, run.underline};
+    }
   return {};
 }
 
@@ -40,7 +45,7 @@ std::string Dressing(const TheoryText& text, int line) {
     const CharStyle s = StyleAt(text, line, c);
     if (s.family == kSansFamily && s.size == 8 && !s.italic && !s.underline) continue;
     if (!out.empty()) out += ' ';
-    out += std::to_string(c) + ':' + ToUtf8(shown.substr(c, 1)) + ':' + s.family + ':' +
+    out += std::to_string(c) + ':' + ToUtf8(shown.substr(c, 1)) + ':' + std::string(s.family) + ':' +
            std::to_string(s.size);
     if (s.italic || s.underline) out += ":iu";
   }

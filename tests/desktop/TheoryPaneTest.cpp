@@ -129,7 +129,7 @@ void ExpectFormatsOf(const TheoryPane& pane) {
     const QTextCharFormat f = cursor.charFormat();
     const CharStyle& s = text.Styles()[pos];
     SCOPED_TRACE(pos);
-    EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{RealFamily(QString::fromStdString(s.family))});
+    EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{RealFamily(QString::fromStdString(std::string(s.family)))});
     EXPECT_EQ(f.intProperty(QTextFormat::FontPixelSize), PointsToPixels(s.size));
     EXPECT_EQ(f.property(QTextFormat::UserProperty + 1).toString().toStdString(), s.family);
     EXPECT_EQ(f.property(QTextFormat::UserProperty + 2).toInt(), s.size);
