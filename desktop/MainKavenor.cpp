@@ -18,16 +18,7 @@
 
 namespace kavenor {
 
-const QString kHelpText = QStringLiteral(
-    "Kavenor\r\rThis is a program to show the main principles of soil mechanics.  "
-    "By clicking on a button various topics will be presented, by text and graphics.\r\r");
-const QString kExitQuestion = QStringLiteral("Are you sure you want to exit the program now?");
-
 namespace {
-
-const QString kWelcome = QStringLiteral(
-    "Welcome to Kavenor, a short course on the mechanics of soils. Choose a topic on the right "
-    "to see its principle at work beside a summary of the theory.");
 
 // A message box centred on the screen its parent is on, not on the parent.
 class ScreenCentredBox : public QMessageBox {
@@ -67,58 +58,58 @@ class PictureBox : public QWidget {
   QImage picture_;
 };
 
-TFMainKavenor::TFMainKavenor(const LessonList& lessons) {
+TFMainKavenor::TFMainKavenor(const LessonList& lessons)
+    : form_(std::make_unique<MenuForm>(lessons)) {
   SetUpCourseWindow(this, QStringLiteral("FMainKavenor"), QStringLiteral("Kavenor"),
                     QColor(0x00, 0xFF, 0x00), true);
-  FormCreate(lessons);
+  FormCreate();
+  form_->SetFace(this);
+  form_->OnAnswered([this] { TakeFocusBack(); });
 }
 
-void TFMainKavenor::FormCreate(const LessonList& lessons) {
-  // The window's size and the title panel's height as the window system
-  // reports them: the outer size is fixed, so is the panel.
-  const LayoutRules rules = ComputeLayout(kFormWidth, kFormHeight, 32);
-  const LayoutMetrics& m = rules.metrics;
-  SetLayout(m);
+TFMainKavenor::~TFMainKavenor() { form_->SetFace(nullptr); }
 
-  panel_ = MakeTitlePanel(this, QStringLiteral("KAVENOR"), m.PanelHeight, 9);
+namespace {
 
-  speedButtonEinde_ = MakeSpeedButton(panel_, QStringLiteral("SpeedButtonEinde"));
-  speedButtonEinde_->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
-  speedButtonEinde_->setToolTip(QStringLiteral("Exit Program"));
-  speedButtonEinde_->setGeometry(panel_->width() - m.SpeedWidth - m.Margin, m.SpeedTop,
-                                 m.SpeedWidth, m.SpeedHeight);
-  connect(speedButtonEinde_, &QToolButton::clicked, this, &TFMainKavenor::BitBtnEindeClick);
+QRect toRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
-  speedButtonHelp_ = MakeSpeedButton(panel_, QStringLiteral("SpeedButtonHelp"));
-  speedButtonHelp_->setIcon(StandardIcon(QStyle::SP_DialogHelpButton));
-  speedButtonHelp_->setToolTip(QStringLiteral("Help"));
-  speedButtonHelp_->setGeometry(speedButtonEinde_->x() - 40, m.SpeedTop, m.SpeedWidth,
-                                m.SpeedHeight);
-  connect(speedButtonHelp_, &QToolButton::clicked, this, &TFMainKavenor::SpeedButtonHelpClick);
+}  // namespace
 
-  // Three columns of twelve buttons, from the right edge inwards.
-  const int lefts[3] = {m.MenuColumnX - 2 * m.ButtonWidth - 2 * m.Margin,
-                        m.MenuColumnX - m.ButtonWidth - m.Margin, m.MenuColumnX};
-  for (const LessonEntry& e : lessons) {
-    QPushButton* b = MakePushButton(this, QStringLiteral("ButtonLesson%1").arg(e.number),
-                                    QString::fromLatin1(e.button));
-    b->setGeometry(lefts[e.column - 1],
-                   rules.FirstButtonTop + (e.row - 1) * (m.ButtonHeight + rules.Gap),
-                   m.ButtonWidth, m.ButtonHeight);
-    const int number = e.number;
+void TFMainKavenor::FormCreate() {
+  const LayoutMetrics& m = Layout();
+  const MenuForm& f = *form_;
+  panel_ = MakeTitlePanel(this, QString::fromStdString(f.Panel()->Caption()), m.PanelHeight, 9);
+
+  auto speed = [this](const Button& b, QStyle::StandardPixmap glyph, void (MenuForm::*click)()) {
+    QToolButton* made = MakeSpeedButton(panel_, QString::fromStdString(b.Name()));
+    made->setIcon(StandardIcon(glyph));
+    made->setToolTip(QString::fromStdString(b.ToolTip()));
+    made->setGeometry(toRect(b.Geometry()));
+    connect(made, &QToolButton::clicked, this, [this, click] { (form_.get()->*click)(); });
+    return made;
+  };
+  speedButtonEinde_ =
+      speed(*f.SpeedButtonEinde(), QStyle::SP_DialogCloseButton, &MenuForm::BitBtnEindeClick);
+  speedButtonHelp_ =
+      speed(*f.SpeedButtonHelp(), QStyle::SP_DialogHelpButton, &MenuForm::SpeedButtonHelpClick);
+
+  for (int number = 1; number <= kLessonCount; ++number) {
+    const Button& lesson = *f.ButtonLesson(number);
+    QPushButton* b = MakePushButton(this, QString::fromStdString(lesson.Name()),
+                                    QString::fromStdString(lesson.Caption()));
+    b->setGeometry(toRect(lesson.Geometry()));
     connect(b, &QPushButton::clicked, this, [this, number] { ButtonLessonClick(number); });
-    lessonButtons_[e.number - 1] = b;
+    lessonButtons_[number - 1] = b;
   }
   lessonButtons_[0]->setFont(Face(QString::fromLatin1(kSansFamily), 9, true));
 
-  memoMain_ = new QPlainTextEdit(kWelcome, this);
+  memoMain_ = new QPlainTextEdit(QString::fromUtf8(kWelcome), this);
   memoMain_->setObjectName(QStringLiteral("MemoMain"));
   memoMain_->setReadOnly(true);
   // A click focuses it, so its text can be selected and copied; Tab passes
   // it by.
   memoMain_->setFocusPolicy(Qt::ClickFocus);
-  memoMain_->setGeometry(m.AreaLeft, m.AreaTop, nearest(m.AreaWidth * 0.7L),
-                         nearest(m.AreaHeight * 0.5L));
+  memoMain_->setGeometry(toRect(f.MemoGeometry()));
 
   image_ = new PictureBox(TowerPicture(), this);
   image_->move((kFormWidth - image_->width()) / 4, 100);
@@ -133,11 +124,12 @@ void TFMainKavenor::FormCreate(const LessonList& lessons) {
   labelFig_->move((kFormWidth - labelFig_->width()) / 4,
                   image_->y() + image_->height() - labelFig_->height() - 5);
 
-  bitBtnEinde_ = MakePushButton(this, QStringLiteral("BitBtnEinde"), QStringLiteral("End"));
+  const Button& end = *f.BitBtnEinde();
+  bitBtnEinde_ = MakePushButton(this, QString::fromStdString(end.Name()),
+                                QString::fromStdString(end.Caption()));
   bitBtnEinde_->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
-  bitBtnEinde_->setToolTip(QStringLiteral("Exit Program"));
-  bitBtnEinde_->setGeometry(m.Margin, m.FormHeight - 3 * m.ButtonHeight, m.ButtonWidth,
-                            m.ButtonHeight);
+  bitBtnEinde_->setToolTip(QString::fromStdString(end.ToolTip()));
+  bitBtnEinde_->setGeometry(toRect(end.Geometry()));
   connect(bitBtnEinde_, &QPushButton::clicked, this, &TFMainKavenor::BitBtnEindeClick);
 
   // The memo is a window of its own and lies above the picture.
@@ -173,12 +165,8 @@ void TFMainKavenor::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange && bitBtnEinde_) SharePushButtonPalette();
 }
 
-void TFMainKavenor::ButtonLessonClick(int number) {
-  if (onLesson_) onLesson_(number);
-}
-
-void TFMainKavenor::SpeedButtonHelpClick() {
-  QString shown = kHelpText;
+void TFMainKavenor::ShowHelp(const std::string& text, std::function<void()> done) {
+  QString shown = QString::fromStdString(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   ScreenCentredBox box(QMessageBox::NoIcon, QStringLiteral("Kavenor"), shown, QMessageBox::Ok,
                        this);
@@ -186,16 +174,16 @@ void TFMainKavenor::SpeedButtonHelpClick() {
   // Like Yes and No of the exit question, OK answers to its underlined letter.
   box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   box.exec();
-  TakeFocusBack();
+  done();
 }
 
-void TFMainKavenor::BitBtnEindeClick() {
-  ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"), kExitQuestion,
-                       QMessageBox::Yes | QMessageBox::No, this);
+void TFMainKavenor::AskExit(const std::string& question, std::function<void(bool)> answered) {
+  ScreenCentredBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                       QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                       this);
   box.setObjectName(QStringLiteral("ExitQuestion"));
   box.setDefaultButton(QMessageBox::Yes);
-  if (box.exec() == QMessageBox::Yes && onExit_) onExit_();
-  TakeFocusBack();
+  answered(box.exec() == QMessageBox::Yes);
 }
 
 void TFMainKavenor::TakeFocusBack() {
