@@ -16,12 +16,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Rounding.h"
+
 namespace kavenor {
 
 class SoftExtended {
  public:
   constexpr SoftExtended() = default;
   SoftExtended(long double x) { *this = fromLongDouble(x); }  // NOLINT: as a literal would
+  SoftExtended(double x) : SoftExtended(static_cast<long double>(x)) {}  // exact
   SoftExtended(int x) : SoftExtended(static_cast<long long>(x)) {}
   SoftExtended(long long x);
 
@@ -77,5 +80,6 @@ using Extended = SoftExtended;
 // nearest() for a product formed in Extended, whichever type that is.
 inline long double AsLongDouble(long double x) { return x; }
 inline long double AsLongDouble(SoftExtended x) { return x.ToLongDouble(); }
+inline int nearest(SoftExtended x) { return nearest(x.ToLongDouble()); }
 
 }  // namespace kavenor

@@ -1,5 +1,6 @@
 #include "core/MenuForm.h"
 
+#include "core/Extended.h"
 #include "core/Rounding.h"
 
 namespace kavenor {
@@ -57,8 +58,8 @@ MenuForm::MenuForm(const LessonList& lessons) {
     lessonButtons_[e.number - 1] = b;
   }
 
-  memoGeometry_ = {m.AreaLeft, m.AreaTop, nearest(m.AreaWidth * 0.7L),
-                   nearest(m.AreaHeight * 0.5L)};
+  memoGeometry_ = {m.AreaLeft, m.AreaTop, nearest(Extended(m.AreaWidth) * 0.7L),
+                   nearest(Extended(m.AreaHeight) * 0.5L)};
 
   bitBtnEinde_ = add<Button>(Control::Kind::PushButton, "BitBtnEinde", "End");
   bitBtnEinde_->SetToolTip("Exit Program");

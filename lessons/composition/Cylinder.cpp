@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -213,9 +214,9 @@ void DrawCylinder(Canvas& c, const CylinderScene& s, int W, int H) {
   if (s.Falling) {
     // The grains sink one pixel a tick and vanish in the sand.
     for (int k = 0; k < kFallingGrains; ++k) {
-      const int px = nearest(static_cast<long double>(right - left) * s.Grains.X[k]) + left;
+      const int px = nearest(Extended(right - left) * s.Grains.X[k]) + left;
       const int py =
-          nearest(static_cast<long double>(s.SandTop - g.dy) * s.Grains.Y[k] + s.Tick) + g.dy;
+          nearest(Extended(s.SandTop - g.dy) * s.Grains.Y[k] + s.Tick) + g.dy;
       if (py < s.SandTop) c.FillRect(px, py, px + 2, py + 2);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "core/FaceNames.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 namespace {
@@ -27,7 +28,7 @@ void text(Canvas& canvas, const char* family, int x, int y, const char* s) {
 }
 
 int share(int i, int span, int parts) {
-  return nearest(static_cast<long double>(i) * span / parts);
+  return nearest(Extended(i) * span / parts);
 }
 
 // The strain axis' labels, the same on both graphs.
@@ -129,7 +130,7 @@ void DrawCreepLog(Canvas& canvas, int W, int H) {
   canvas.Pen.Color = clRed;
   canvas.Pen.Width = 2;
   line(canvas, f.left, f.top + f.range / 5, x3,
-       f.top + nearest(static_cast<long double>(f.range / 2) * 1.2L));
+       f.top + nearest(Extended(f.range / 2) * 1.2L));
 
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -87,9 +88,9 @@ void DrawIsochrone(Canvas& canvas, const IsochroneModel& model, int W, int H) {
   if (n >= 1 && n < IsochroneModel::kPressureSlots) {
     Point previous{f.left, f.top};
     for (int k = 1; k <= n; ++k) {
-      const Point p{f.left + nearest(static_cast<long double>(f.right - f.left) *
+      const Point p{f.left + nearest(Extended(f.right - f.left) *
                                      model.PorePressure[k]),
-                    f.top + nearest(static_cast<long double>(k) * (f.bottom - f.top) / 40)};
+                    f.top + nearest(Extended(k) * (f.bottom - f.top) / 40)};
       const Point quad[] = {{f.left, previous.y}, previous, p, {f.left, p.y}};
       canvas.Polygon(quad);
       previous = p;

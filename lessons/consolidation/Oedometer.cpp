@@ -5,6 +5,7 @@
 
 #include "core/FaceNames.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 namespace {
@@ -41,7 +42,7 @@ void sigmaPrime(Canvas& canvas, int x, int y) {
 
 // i x span / parts, rounded to the nearest pixel.
 int share(int i, int span, int parts) {
-  return nearest(static_cast<long double>(i) * span / parts);
+  return nearest(Extended(i) * span / parts);
 }
 
 // The linear graph: grid of 21 + 21 lines, the curve, the labels.

@@ -5,6 +5,7 @@
 #include "core/Colors.h"
 #include "core/Counting.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -49,7 +50,7 @@ CoulombGeometry ComputeCoulombGeometry(CoulombCase which, int W, int H, int k) {
   g.yB = g.yt - shift;
   const int rest = g.yb - g.yt;
   const int along =
-      rest == 0 ? 0 : nearest(static_cast<long double>(g.xF - g.xR) * k / rest);
+      rest == 0 ? 0 : nearest(Extended(g.xF - g.xR) * k / rest);
   g.xT = active ? g.xF - along : g.xF + along;
 
   const int height = g.yb - g.yB;  // of the wedge, along the wall

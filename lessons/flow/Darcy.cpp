@@ -6,6 +6,7 @@
 
 #include "core/Colors.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -35,7 +36,7 @@ ApparatusGeometry ApparatusLayout(int W, int H) {
 }
 
 int ApparatusModel::DropStart(int k, int H) const {
-  return nearest(static_cast<long double>(k) * setup_.DropSpacing * H);
+  return nearest(Extended(k) * setup_.DropSpacing * H);
 }
 
 void ApparatusModel::Tick(int H) {

@@ -5,6 +5,7 @@
 
 #include "core/Primitives.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -105,7 +106,7 @@ std::array<Point, 4> CarriedRod(const ConePenetrationModel& model, int x, int y)
   // The last carry step (RodLength - 1) puts the rod on the string.
   const long double span = L > 1 ? L - 1 : 1;
   auto along = [&](int from, int to) {
-    return from + nearest(static_cast<long double>((to - from) * model.CarryStep) / span);
+    return from + nearest(Extended((to - from) * model.CarryStep) / span);
   };
   std::array<Point, 4> corners;
   for (int i = 0; i < 4; ++i)

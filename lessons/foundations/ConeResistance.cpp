@@ -4,6 +4,7 @@
 #include "core/Primitives.h"
 #include "core/Random.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -13,7 +14,7 @@ ConeResistancePlot ConeResistancePlot::Of(int W, int H2, int layerDepth, int lay
   p.xr = W - p.xl;
   p.yt = H2 / 10;
   p.yb = H2 - p.yt;
-  p.yl = p.yt + nearest(static_cast<long double>(p.yb - p.yt) * layerDepth / 20) - 2;
+  p.yl = p.yt + nearest(Extended(p.yb - p.yt) * layerDepth / 20) - 2;
   p.jump = ((p.xr - p.xl) / 20) * layerJump;
   return p;
 }
@@ -22,7 +23,7 @@ int ConeResistanceModel::Trend(int y) const {
   const ConeResistancePlot p = Plot();
   const int depth = p.yb - p.yt;
   if (depth <= 0) return 0;  // an area too small for a plot has no trend
-  return nearest(static_cast<long double>(p.xr - p.xl) * (y - p.yt) / (8.0L * depth));
+  return nearest(Extended(p.xr - p.xl) * (y - p.yt) / (8.0L * depth));
 }
 
 void ConeResistanceModel::Sample(int width, int height2) {

@@ -8,6 +8,7 @@
 #include "core/LayoutMetrics.h"
 #include "core/Primitives.h"
 #include "core/Rounding.h"
+#include "core/Extended.h"
 
 namespace kavenor {
 
@@ -64,8 +65,8 @@ std::array<Point, 4> FaceCentres(const std::array<Point, 4>& p) {
 
 std::array<MohrArrow, 4> ShearArrows(const MohrGeometry& g) {
   const std::array<Point, 4> n = FaceCentres(TurnedSquare(g, g.rotated, g.a + 2));
-  const int hc = nearest(static_cast<long double>(g.t) * g.c / 2);
-  const int hs = nearest(static_cast<long double>(g.t) * g.s / 2);
+  const int hc = nearest(Extended(g.t) * g.c / 2);
+  const int hs = nearest(Extended(g.t) * g.s / 2);
   const auto at = [](Point p, int dx, int dy) { return Point{p.x + dx, p.y + dy}; };
   return {{{at(n[0], -hc, hs), at(n[0], hc, -hs)},
            {at(n[1], -hs, -hc), at(n[1], hs, hc)},
@@ -114,10 +115,10 @@ void drawPrincipalElement(Canvas& canvas, const MohrGeometry& g) {
 // normal stress of `yy` (horizontal faces) or `xx` (vertical faces) ends.
 std::array<Point, 4> normalTails(const MohrGeometry& g, const std::array<Point, 4>& m,
                                  double yy, double xx) {
-  const int rs = nearest(static_cast<long double>(yy) * g.s);
-  const int rc = nearest(static_cast<long double>(yy) * g.c);
-  const int qc = nearest(static_cast<long double>(xx) * g.c);
-  const int qs = nearest(static_cast<long double>(xx) * g.s);
+  const int rs = nearest(Extended(yy) * g.s);
+  const int rc = nearest(Extended(yy) * g.c);
+  const int qc = nearest(Extended(xx) * g.c);
+  const int qs = nearest(Extended(xx) * g.s);
   return {{{m[0].x + rs, m[0].y + rc},
            {m[1].x + qc, m[1].y - qs},
            {m[2].x - rs, m[2].y - rc},

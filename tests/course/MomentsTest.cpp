@@ -1,6 +1,7 @@
-// Every moment of the gallery, run on the lesson forms alone: each lesson's
-// steps check and run, its picture is drawn, and in the browser's build every
-// picture and every pane comes out as in the desktop's.
+// Every moment of the gallery, and every lesson's first 400 ticks, run on the
+// lesson forms alone: each lesson's steps check and run, its picture is
+// drawn, and in the browser's build every picture and every pane comes out as
+// in the desktop's.
 //
 //   kavenor_course_tests --write-pictures=FILE   writes each moment's picture
 //                                                 and pane as digests
@@ -68,14 +69,8 @@ struct Forms {
   std::vector<std::unique_ptr<LessonForm>> forms;
 };
 
-// A moment's picture and pane, as digests.
-std::string RunMoment(const MomentText& moment) {
-  Forms course;
-  LessonForm& form = course.Of(moment.window);
-  FormSteps steps(form);
-  steps.Check(moment.steps);
-  steps.Open();
-  for (const StepText& step : moment.steps) steps.Run(step);
+// A form's picture and pane, as digests.
+std::string Digests(const LessonForm& form) {
   Digest picture, pane;
   const FormSurface& s = form.Surface();
   picture.Add(s.pixels.data(), s.pixels.size() * sizeof s.pixels[0]);
@@ -89,6 +84,36 @@ std::string RunMoment(const MomentText& moment) {
   return hex(picture.value) + " " + hex(pane.value);
 }
 
+// A moment's picture and pane.
+std::string RunMoment(const MomentText& moment) {
+  Forms course;
+  LessonForm& form = course.Of(moment.window);
+  FormSteps steps(form);
+  steps.Check(moment.steps);
+  steps.Open();
+  for (const StepText& step : moment.steps) steps.Run(step);
+  return Digests(form);
+}
+
+// Beyond the moments, every lesson with a timer through 400 ticks after its
+// opening, its picture and pane taken every 16: the states between the
+// gallery's pictures, the turning circles and the falling grains among them.
+constexpr int kRounds = 25, kTicksARound = 16;
+
+std::vector<std::pair<std::string, std::string>> RunTicks(const LessonEntry& entry) {
+  Forms course;
+  LessonForm& form = course.Of(entry.window);
+  FormSteps steps(form);
+  steps.Open();
+  std::vector<std::pair<std::string, std::string>> digests;
+  for (int round = 1; round <= kRounds; ++round) {
+    steps.Run(ParseStepText("tick:" + std::to_string(kTicksARound)));
+    digests.emplace_back(std::string(entry.window) + "@" + std::to_string(round * kTicksARound),
+                         Digests(form));
+  }
+  return digests;
+}
+
 std::vector<MomentText> LessonMoments() {
   std::vector<MomentText> lessons;
   for (MomentText& m : ParseMoments(readAll(KAVENOR_MOMENTS)))
@@ -99,23 +124,28 @@ std::vector<MomentText> LessonMoments() {
 TEST(Moments, EveryLessonMomentRunsOnItsFormAndAgreesWithTheDesktopBuild) {
   const std::vector<MomentText> moments = LessonMoments();
   ASSERT_GT(moments.size(), 36u);
-  std::map<std::string, std::string> expected;
-  if (!agreeWith.empty()) {
-    std::istringstream lines(readAll(agreeWith));
-    std::string picture, digests;
-    while (lines >> picture && std::getline(lines, digests)) expected[picture] = digests.substr(1);
-    ASSERT_EQ(expected.size(), moments.size()) << agreeWith;
-  }
-  std::ofstream out;
-  if (!writeTo.empty()) out.open(writeTo);
+  std::vector<std::pair<std::string, std::string>> pictures;
   for (const MomentText& m : moments) {
     SCOPED_TRACE(m.picture);
     std::string digests;
     ASSERT_NO_THROW(digests = RunMoment(m));
-    if (!agreeWith.empty()) {
-      EXPECT_EQ(digests, expected[m.picture]);
-    }
-    if (out.is_open()) out << m.picture << ' ' << digests << '\n';
+    pictures.emplace_back(m.picture, digests);
+  }
+  for (const LessonEntry& e : Lessons())
+    if (e.timer.exists)
+      for (auto& ticked : RunTicks(e)) pictures.push_back(std::move(ticked));
+
+  if (!agreeWith.empty()) {
+    std::map<std::string, std::string> expected;
+    std::istringstream lines(readAll(agreeWith));
+    std::string picture, digests;
+    while (lines >> picture && std::getline(lines, digests)) expected[picture] = digests.substr(1);
+    ASSERT_EQ(expected.size(), pictures.size()) << agreeWith;
+    for (const auto& [name, digests] : pictures) EXPECT_EQ(digests, expected[name]) << name;
+  }
+  if (!writeTo.empty()) {
+    std::ofstream out(writeTo);
+    for (const auto& [name, digests] : pictures) out << name << ' ' << digests << '\n';
   }
 }
 
