@@ -84,12 +84,10 @@ class LessonWindow::MapExposeWatch : public QAbstractNativeEventFilter {
 
 namespace {
 
-QRect toRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
-
 // Brings a toolkit control up to what the form's control says; only what
 // differs is set, so a control the person is using keeps its state.
 void applyCommon(const Control& control, QWidget* widget) {
-  const QRect geometry = toRect(control.Geometry());
+  const QRect geometry = ToQRect(control.Geometry());
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isEnabled() != control.Enabled()) widget->setEnabled(control.Enabled());
   // Hidden only where the form says so: a control of a hidden window is
@@ -165,6 +163,10 @@ LessonWindow::LessonWindow(std::unique_ptr<LessonForm> form, QWidget* parent)
 LessonWindow::~LessonWindow() {
   form_->SetFace(nullptr);
   for (const std::unique_ptr<Control>& control : form_->Controls()) control->Watch(nullptr);
+  // The pane lets go of the form's theory text as it goes, so it goes while
+  // the form is still there: the window's children outlive its members.
+  delete richEdit_;
+  richEdit_ = nullptr;
   MapExposeWatch::Instance().Forget(this);
 }
 
@@ -278,7 +280,7 @@ QImage LessonWindow::Surface() const {
                 QImage::Format_ARGB32_Premultiplied);
 }
 
-QRect LessonWindow::PictureRect() const { return toRect(form_->PictureRect()); }
+QRect LessonWindow::PictureRect() const { return ToQRect(form_->PictureRect()); }
 
 void LessonWindow::ShowForm() {
   show();
@@ -286,7 +288,7 @@ void LessonWindow::ShowForm() {
   returnButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void LessonWindow::SurfaceChanged(const Rect& copied) { update(toRect(copied)); }
+void LessonWindow::SurfaceChanged(const Rect& copied) { update(ToQRect(copied)); }
 
 void LessonWindow::ToolsChanged() {
   if (tools_) tools_->Update();
@@ -296,7 +298,7 @@ void LessonWindow::FocusControl(const Control& control) {
   if (QWidget* widget = Widget(&control)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-void LessonWindow::PanePlaced() { richEdit_->setGeometry(toRect(form_->PaneGeometry())); }
+void LessonWindow::PanePlaced() { richEdit_->setGeometry(ToQRect(form_->PaneGeometry())); }
 
 void LessonWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

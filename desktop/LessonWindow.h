@@ -29,7 +29,7 @@ class LessonTools;
 class TheoryPane;
 
 class LessonWindow;
-// The window of a lesson: its form made from its row, and shown.
+// A lesson's form made from its row, in the window that shows it.
 std::unique_ptr<LessonWindow> MakeLessonWindow(const LessonEntry& entry);
 
 class LessonWindow : public QWidget, private FormFace {

@@ -12,7 +12,6 @@
 
 #include "desktop/Fonts.h"
 #include "core/LayoutMetrics.h"
-#include "core/Rounding.h"
 #include "desktop/TowerPicture.h"
 #include "desktop/Widgets.h"
 
@@ -69,12 +68,6 @@ TFMainKavenor::TFMainKavenor(const LessonList& lessons)
 
 TFMainKavenor::~TFMainKavenor() { form_->SetFace(nullptr); }
 
-namespace {
-
-QRect toRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
-
-}  // namespace
-
 void TFMainKavenor::FormCreate() {
   const LayoutMetrics& m = Layout();
   const MenuForm& f = *form_;
@@ -84,7 +77,7 @@ void TFMainKavenor::FormCreate() {
     QToolButton* made = MakeSpeedButton(panel_, QString::fromStdString(b.Name()));
     made->setIcon(StandardIcon(glyph));
     made->setToolTip(QString::fromStdString(b.ToolTip()));
-    made->setGeometry(toRect(b.Geometry()));
+    made->setGeometry(ToQRect(b.Geometry()));
     connect(made, &QToolButton::clicked, this, [this, click] { (form_.get()->*click)(); });
     return made;
   };
@@ -97,7 +90,7 @@ void TFMainKavenor::FormCreate() {
     const Button& lesson = *f.ButtonLesson(number);
     QPushButton* b = MakePushButton(this, QString::fromStdString(lesson.Name()),
                                     QString::fromStdString(lesson.Caption()));
-    b->setGeometry(toRect(lesson.Geometry()));
+    b->setGeometry(ToQRect(lesson.Geometry()));
     connect(b, &QPushButton::clicked, this, [this, number] { ButtonLessonClick(number); });
     lessonButtons_[number - 1] = b;
   }
@@ -109,7 +102,7 @@ void TFMainKavenor::FormCreate() {
   // A click focuses it, so its text can be selected and copied; Tab passes
   // it by.
   memoMain_->setFocusPolicy(Qt::ClickFocus);
-  memoMain_->setGeometry(toRect(f.MemoGeometry()));
+  memoMain_->setGeometry(ToQRect(f.MemoGeometry()));
 
   image_ = new PictureBox(TowerPicture(), this);
   image_->move((kFormWidth - image_->width()) / 4, 100);
@@ -129,7 +122,7 @@ void TFMainKavenor::FormCreate() {
                                 QString::fromStdString(end.Caption()));
   bitBtnEinde_->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
   bitBtnEinde_->setToolTip(QString::fromStdString(end.ToolTip()));
-  bitBtnEinde_->setGeometry(toRect(end.Geometry()));
+  bitBtnEinde_->setGeometry(ToQRect(end.Geometry()));
   connect(bitBtnEinde_, &QPushButton::clicked, this, &TFMainKavenor::BitBtnEindeClick);
 
   // The memo is a window of its own and lies above the picture.

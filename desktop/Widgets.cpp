@@ -99,6 +99,8 @@ class LabelMetrics final : public ControlMetrics {
 
 }  // namespace
 
+QRect ToQRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
 void InstallControlMetrics() {
   static LabelMetrics metrics;
   SetControlMetrics(&metrics);

@@ -3,9 +3,12 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QRect>
 #include <QStyle>
 #include <QString>
 #include <span>
+
+#include "core/Controls.h"
 
 class QLabel;
 class QPushButton;
@@ -41,6 +44,9 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name);
 // controls share once instead of once each. Called again after a palette
 // change of their window, it takes them back to what they inherit first.
 void SharePalette(std::span<QWidget* const> widgets);
+
+// A rectangle of the core as the toolkit's.
+QRect ToQRect(const Rect& r);
 
 // Installs how big the desktop shows the forms' labels: in the course
 // windows' font, as a label of the toolkit fits its text.
