@@ -65,7 +65,7 @@ sanitize-build: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 # The whole suite in the sanitizer build: unit, lesson, tool, fuzz, X11 and
-# smoke runs. The Wayland run gets up to five tries here: slowed down by the
+# smoke runs. The Wayland run gets up to ten tries here: slowed down by the
 # sanitizers, the toolkit's Wayland plugin (Qt 6.4) now and then destroys a
 # window's pending frame callback twice when the window is hidden
 # (QWaylandWindow::reset) and the client library aborts. The plain suite
@@ -73,7 +73,7 @@ sanitize-build: deps $(SANITIZE)/build.ninja
 check-sanitize: sanitize-build wasm
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '^wayland$$'
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^wayland$$' \
-	  --repeat until-pass:5
+	  --repeat until-pass:10
 
 # The long fuzz: a million events in process in the sanitizer build, then the
 # sanitizer build's program on a real X server driven with xdotool, bare and
