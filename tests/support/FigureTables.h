@@ -1,12 +1,17 @@
 #pragma once
-// Tables of a figure's worked values and decisive pixels, and their checks.
+// Tables of a figure's worked values and decisive pixels, and their checks;
+// whole pictures compared. Without the toolkit: the lessons' tests of both
+// builds use them.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <span>
+#include <vector>
 
 #include "core/Canvas.h"
-#include "tests/support/TestSupport.h"
+#include "tests/core/CanvasAscii.h"
 
 namespace kavenor::test {
 
@@ -31,5 +36,18 @@ inline void ExpectNamedPixels(const Canvas& c, std::span<const NamedPixel> cases
         << p.what << " at (" << p.x << ", " << p.y << ")\n"
         << Ascii(c, p.x - 3, p.y - 3, p.x + 4, p.y + 4);
 }
+
+// A canvas's picture: its size and every pixel. Two canvases draw the same
+// picture when these are equal.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  friend bool operator==(const Picture&, const Picture&) = default;
+  // A failure names the sizes, not every pixel.
+  friend void PrintTo(const Picture& p, std::ostream* out) {
+    *out << p.width << " x " << p.height << " picture";
+  }
+};
+inline Picture PictureOf(const Canvas& c) { return {c.Width(), c.Height(), PixelsOf(c)}; }
 
 }  // namespace kavenor::test

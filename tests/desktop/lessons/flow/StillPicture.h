@@ -1,25 +1,21 @@
 #pragma once
-// The window check of the two flow lessons whose picture stands still: no
-// timer, and the same picture at every paint.
+// The window check of the two flow lessons whose picture stands still: the
+// same picture at every paint (their forms' lack of a timer is checked
+// without the toolkit).
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLabel>
 
 #include "tests/support/TestSupport.h"
 
 namespace kavenor::test {
 
-// Lesson `number`, with `panel` over its drawing area, shows `picture` when
-// opened, after a repaint, and when opened again; then it is back at the menu.
-inline void ExpectTheSamePictureAtEveryPaint(int number, const char* panel, const QImage& picture) {
+// Lesson `number` shows `picture` when opened, after a repaint, and when
+// opened again; then it is back at the menu.
+inline void ExpectTheSamePictureAtEveryPaint(int number, const QImage& picture) {
   Course& course = SharedCourse();
   LessonWindow& lesson = course.Lesson(number);
-  EXPECT_EQ(lesson.Timer(), nullptr);
-  EXPECT_TRUE(lesson.PaintConnected());
-  EXPECT_EQ(lesson.Form().Panel()->Caption(), panel);
-
   course.OpenLesson(number);
   Settle();
   EXPECT_EQ(ShownArea(lesson), picture);
