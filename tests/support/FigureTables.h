@@ -39,15 +39,15 @@ inline void ExpectNamedPixels(const Canvas& c, std::span<const NamedPixel> cases
 
 // A canvas's picture: its size and every pixel. Two canvases draw the same
 // picture when these are equal.
-struct Picture {
+struct CanvasPicture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
-  friend bool operator==(const Picture&, const Picture&) = default;
+  friend bool operator==(const CanvasPicture&, const CanvasPicture&) = default;
   // A failure names the sizes, not every pixel.
-  friend void PrintTo(const Picture& p, std::ostream* out) {
+  friend void PrintTo(const CanvasPicture& p, std::ostream* out) {
     *out << p.width << " x " << p.height << " picture";
   }
 };
-inline Picture PictureOf(const Canvas& c) { return {c.Width(), c.Height(), PixelsOf(c)}; }
+inline CanvasPicture PictureOf(const Canvas& c) { return {c.Width(), c.Height(), PixelsOf(c)}; }
 
 }  // namespace kavenor::test

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
-#include "desktop/Course.h"
+#include "core/Canvas.h"
 #include "lessons/composition/Cylinder.h"
-#include "desktop/CanvasImage.h"
-#include "tests/support/TestSupport.h"
+#include "tests/core/CanvasAscii.h"
 
 namespace kavenor::test {
 
@@ -26,10 +23,6 @@ inline Canvas Drawn(const CylinderScene& scene) {
 // A column of the glass, free of grains and graduation, from the top of the
 // walls to the foot: white above the water, blue down to the sand, yellow
 // down to the inner bottom, the foot's black line there.
-inline QImage Picture(const CylinderScene& scene) {
-  return CanvasImage(Drawn(scene)).convertToFormat(QImage::Format_RGB32);
-}
-
 inline void ExpectLevels(const Canvas& c, int waterTop, int sandTop, const char* what,
                          int x = 140) {
   SCOPED_TRACE(what);

@@ -14,7 +14,7 @@
 #include "lessons/composition/H12.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
-#include "tests/lessons/composition/CylinderCheck.h"
+#include "tests/desktop/lessons/composition/CylinderPicture.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 

@@ -11,7 +11,7 @@
 #include "lessons/composition/H13.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
-#include "tests/lessons/composition/CylinderCheck.h"
+#include "tests/desktop/lessons/composition/CylinderPicture.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
