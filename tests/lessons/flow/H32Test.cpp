@@ -27,16 +27,7 @@ QuicksandModel StartedFor(int ticks) {
   return m;
 }
 
-int CountOf(const Canvas& c, Rgb colour, int l, int t, int r, int b) {
-  int n = 0;
-  for (int y = t; y < b; ++y)
-    for (int x = l; x < r; ++x) n += c.Pixel(x, y) == colour;
-  return n;
-}
-
-int InkCount(const Canvas& c, int l, int t, int r, int b) {
-  return (r - l) * (b - t) - CountOf(c, clWhite, l, t, r, b);
-}
+using test::CountOf;
 
 // ------------------------------------------------------------------- model
 
@@ -227,7 +218,7 @@ TEST(FH32Figure, PersonStandsOnTheSandAndSinksIntoIt) {
   }
 }
 
-TEST(FH32Figure, HeadDimensionGetsHeadsAndLabelAboveTenPixels) {
+TEST(FH32Figure, HeadDimensionGetsHeadsAboveTenPixels) {
   // The label "h" would stand at (268, 63) and (268, 64); the lower heads end
   // at (268, 70) and (264, 70).
   const struct {
@@ -240,18 +231,11 @@ TEST(FH32Figure, HeadDimensionGetsHeadsAndLabelAboveTenPixels) {
     const Rgb head = v.dressed ? clBlack : clWhite;
     EXPECT_EQ(c.Pixel(267, 73), head);
     EXPECT_EQ(c.Pixel(265, 73), head);
-    if (v.h <= 11) {
-      EXPECT_EQ(InkCount(c, 269, 66, 282, 74) > 0, v.dressed);
-    }
     // The line itself is there at every h above 0.
     if (v.h > 0) {
       EXPECT_EQ(c.Pixel(266, 75 - v.h + 1), clBlack);
     }
   }
-  // The label stands halfway up the line: (268, (35 + 63) div 2 = 49) at h = 40.
-  EXPECT_GT(InkCount(Drawn(At(40)), 269, 50, 282, 60), 0);
-  // "D" beside the middle of its line, from (268, 99).
-  EXPECT_GT(InkCount(Drawn(At(0)), 269, 99, 282, 112), 0);
 }
 
 TEST(FH32Figure, EffectiveStressStripNarrowsAsTheWaterRises) {

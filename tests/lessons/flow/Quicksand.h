@@ -25,4 +25,16 @@ inline Canvas Drawn(const QuicksandModel& m) {
   return c;
 }
 
+inline int CountOf(const Canvas& c, Rgb colour, int l, int t, int r, int b) {
+  int n = 0;
+  for (int y = t; y < b; ++y)
+    for (int x = l; x < r; ++x) n += c.Pixel(x, y) == colour;
+  return n;
+}
+
+// The pixels of [l, r) x [t, b) that are not white.
+inline int InkCount(const Canvas& c, int l, int t, int r, int b) {
+  return (r - l) * (b - t) - CountOf(c, clWhite, l, t, r, b);
+}
+
 }  // namespace kavenor::test

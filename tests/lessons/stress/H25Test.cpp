@@ -5,35 +5,16 @@
 #include "lessons/stress/H25.h"
 #include "lessons/stress/UnderWater.h"
 #include "core/Random.h"
+#include "tests/lessons/stress/Terzaghi.h"
 #include "tests/support/FigureTables.h"
 
 namespace kavenor {
 namespace {
 
-constexpr int W = 332, H = 195;
-
-Canvas Drawn(const TerzaghiModel& m) {
-  Canvas c;
-  DrawTerzaghi(c, m);
-  return c;
-}
-
-// A layer whose grains all fall on the row below the bitmap, where they
-// are not seen: the rest of the picture is then known pixel by pixel.
-TerzaghiModel UnseenGrains() {
-  TerzaghiModel m;
-  m.W = W;
-  m.H = H;
-  m.Grains.fill({100, H});
-  return m;
-}
-
-int CountColour(const Canvas& c, Rgb colour, int l, int t, int r, int b) {
-  int n = 0;
-  for (int y = t; y < b; ++y)
-    for (int x = l; x < r; ++x) n += c.Pixel(x, y) == colour;
-  return n;
-}
+constexpr int W = test::kTerzaghiWidth, H = test::kTerzaghiHeight;
+using test::CountColour;
+using test::Drawn;
+using test::UnseenGrains;
 
 TEST(H25Figure, WorkedGeometryOfTheStandardLayout) {
   const TerzaghiGeometry g = TerzaghiLayout(W, H);
@@ -42,7 +23,7 @@ TEST(H25Figure, WorkedGeometryOfTheStandardLayout) {
   test::ExpectWorkedValues(cases);
 }
 
-TEST(H25Figure, WaterArrowsAndLettersAtTheirCoordinates) {
+TEST(H25Figure, WaterAndArrowsAtTheirCoordinates) {
   const Canvas c = Drawn(UnseenGrains());
   ASSERT_EQ(c.Width(), W);
   ASSERT_EQ(c.Height(), H);
@@ -61,10 +42,6 @@ TEST(H25Figure, WaterArrowsAndLettersAtTheirCoordinates) {
       {"arrow d", 254, 150, clRed},
       {"arrow d, last row", 254, 194, clRed},
       {"above arrow d", 254, 97, clBlue},
-      {"letter h, its cell", 227, 122, clWhite},
-      {"left of the letter h", 226, 122, clBlue},
-      {"letter d, its cell", 260, 139, clWhite},
-      {"left of the letter d", 259, 139, clBlue},
   };
   test::ExpectNamedPixels(c, cases);
 
@@ -80,9 +57,6 @@ TEST(H25Figure, WaterArrowsAndLettersAtTheirCoordinates) {
     EXPECT_GT(CountColour(c, clRed, x + 1, 190, x + 3, 195), 0);
     EXPECT_EQ(CountColour(c, clRed, x - 3, top - 1, x + 4, top), 0);
   }
-  // The letters in black ink on their white cells.
-  EXPECT_GT(CountColour(c, clBlack, 227, 122, 236, 136), 0);
-  EXPECT_GT(CountColour(c, clBlack, 260, 139, 269, 153), 0);
 }
 
 TEST(H25Model, GrainsFillTheLowerHalfAndEachRepaintIsNew) {

@@ -13,6 +13,22 @@ namespace {
 constexpr int kLessonNumber = 11;
 using test::At;
 using test::Drawn;
+using test::InkCount;
+
+// The labels are the face's text: drawn with the desktop's fonts.
+TEST(FH32Lettering, HeadLabelAboveTenPixelsAndTheDepthLabel) {
+  // The label "h" would stand at (268, 63) and (268, 64).
+  const struct {
+    int h;
+    bool dressed;
+  } cases[] = {{0, false}, {10, false}, {11, true}};
+  for (const auto& v : cases)
+    EXPECT_EQ(InkCount(Drawn(At(v.h)), 269, 66, 282, 74) > 0, v.dressed) << v.h;
+  // The label stands halfway up the line: (268, (35 + 63) div 2 = 49) at h = 40.
+  EXPECT_GT(InkCount(Drawn(At(40)), 269, 50, 282, 60), 0);
+  // "D" beside the middle of its line, from (268, 99).
+  EXPECT_GT(InkCount(Drawn(At(0)), 269, 99, 282, 112), 0);
+}
 
 // -------------------------------------------------------------------- pane
 

@@ -8,6 +8,7 @@
 #include "lessons/stress/H25.h"
 #include "lessons/stress/UnderWater.h"
 #include "core/Random.h"
+#include "tests/lessons/stress/Terzaghi.h"
 #include "tests/support/FigureTables.h"
 #include "tests/support/LessonFixture.h"
 
@@ -17,10 +18,20 @@ namespace {
 constexpr int W = 332, H = 195;
 constexpr int kLessonNumber = 9;
 
-Canvas Drawn(const TerzaghiModel& m) {
-  Canvas c;
-  DrawTerzaghi(c, m);
-  return c;
+using test::Drawn;
+
+// The letters are the face's text: drawn with the desktop's fonts.
+TEST(H25Lettering, LettersInBlackOnTheirWhiteCells) {
+  const Canvas c = Drawn(test::UnseenGrains());
+  const test::NamedPixel cases[] = {
+      {"letter h, its cell", 227, 122, clWhite},
+      {"left of the letter h", 226, 122, clBlue},
+      {"letter d, its cell", 260, 139, clWhite},
+      {"left of the letter d", 259, 139, clBlue},
+  };
+  test::ExpectNamedPixels(c, cases);
+  EXPECT_GT(test::CountColour(c, clBlack, 227, 122, 236, 136), 0);
+  EXPECT_GT(test::CountColour(c, clBlack, 260, 139, 269, 153), 0);
 }
 
 TEST(H25Pane, LinesWithTheirGreekAndIndexLetters) {
