@@ -1,13 +1,14 @@
 #pragma once
 // Checks the figure tests of this chapter share: pixels at given places, and
-// a label's ink in its box.
+// a label's ink in its box. Without the toolkit; a label has ink only where
+// a face draws the canvas's text.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "core/Canvas.h"
-#include "tests/support/TestSupport.h"
+#include "tests/core/CanvasAscii.h"
 
 namespace kavenor::checks {
 
