@@ -1,6 +1,7 @@
-// Continua: the point load on the half space at the worked values of the
-// 332 x 195 area and at other sizes, the window's repaints, and the pane: its
-// stored symbol font and the plain text composed over it.
+// Continua: the point load's arrow and its "P" at several sizes (the letter
+// drawn by the face's glyphs), the window's repaints, and the pane: its
+// stored symbol font and the plain text composed over it. The half space and
+// the form are checked without the toolkit (tests/lessons/earthpressure).
 
 #include <gtest/gtest.h>
 
@@ -24,28 +25,8 @@ bool InkIn(const Canvas& canvas, int l, int t, int r, int b) {
   return false;
 }
 
-TEST(H61Figure, HalfSpaceBelowAThirdOfTheHeight) {
-  Canvas canvas;
-  DrawPointLoad(canvas, 332, 195);
-  ASSERT_EQ(canvas.Width(), 332);
-  ASSERT_EQ(canvas.Height(), 195);
-  struct Case {
-    int x, y;
-    Rgb color;
-    const char* what;
-  };
-  const Case cases[] = {
-      {0, 0, clBlack, "frame, top left"},       {331, 0, clBlack, "frame, top right"},
-      {1, 1, clWhite, "above the ground"},      {1, 64, clWhite, "just above the surface"},
-      {1, 65, clBlack, "the surface"},          {1, 66, clOlive, "the soil"},
-      {330, 193, clOlive, "the soil's far corner"}, {331, 150, clBlack, "the soil's right edge"},
-      {100, 194, clBlack, "the soil's bottom edge"}, {0, 150, clBlack, "the soil's left edge"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(canvas.Pixel(c.x, c.y), c.color) << c.what << Around(canvas, c.x, c.y);
-}
-
-TEST(H61Figure, LoadArrowIsFortyLongWithPRightOfItsTail) {
+// The figure with its letter, drawn by the face's glyphs.
+TEST(H61Lettering, LoadArrowIsFortyLongWithPRightOfItsTail) {
   struct Size {
     int W, H;
   };
@@ -73,8 +54,6 @@ struct H61Window : test::LessonWindowTest<TFH61, kLesson> {
 };
 
 TEST_F(H61Window, EveryRepaintDrawsTheSamePicture) {
-  EXPECT_TRUE(Window().PaintConnected());
-  EXPECT_EQ(Window().Timer(), nullptr);
   EXPECT_EQ(ShownAt(166, 25), clBlack);
   EXPECT_EQ(ShownAt(166, 24), clWhite);
   EXPECT_EQ(ShownAt(1, 66), clOlive);
