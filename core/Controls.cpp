@@ -49,6 +49,18 @@ void Control::SetEnabled(bool enabled) {
   Changed();
 }
 
+void Control::SetAccessibleName(std::string name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  Changed();
+}
+
+void Control::SetAccessibleDescription(std::string description) {
+  if (accessibleDescription_ == description) return;
+  accessibleDescription_ = std::move(description);
+  Changed();
+}
+
 void Button::Click() {
   if (click_) click_();
 }

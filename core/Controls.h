@@ -56,6 +56,13 @@ class Control {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
+  // What a screen reader says of it where its caption says nothing (a glyph,
+  // a scroll bar), and what it adds after the name; empty: nothing of its own.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(std::string name);
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(std::string description);
+
   // The face is told after every change of the state.
   void Watch(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -71,6 +78,8 @@ class Control {
   Rect geometry_;
   bool visible_ = true;
   bool enabled_ = true;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
   std::function<void()> changed_;
 };
 

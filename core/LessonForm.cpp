@@ -24,6 +24,7 @@ LessonForm::LessonForm(const LessonEntry& entry) : entry_(entry) {
   // On the panel: its place is in the panel's coordinates.
   returnSpeed_ = add<Button>(Control::Kind::SpeedButton, "ReturnSpeed", "", Button::Glyph::Back);
   returnSpeed_->SetToolTip("Menu");
+  returnSpeed_->SetAccessibleName("Back to the menu");
   returnSpeed_->SetGeometry(panel_->Width() - m.SpeedWidth - m.Margin, m.SpeedTop, m.SpeedWidth,
                             m.SpeedHeight);
   returnSpeed_->OnClick([this] { ReturnButtonClick(); });
@@ -32,6 +33,7 @@ LessonForm::LessonForm(const LessonEntry& entry) : entry_(entry) {
       add<Button>(Control::Kind::PushButton, "ReturnButton", "Menu", Button::Glyph::Back);
   returnButton_->SetGeometry(m.Margin, m.FormHeight - 3 * m.ButtonHeight, m.ButtonWidth,
                              m.ButtonHeight);
+  returnButton_->SetAccessibleDescription("Back to the menu");
   returnButton_->OnClick([this] { ReturnButtonClick(); });
 
   if (entry.placement != PanePlacement::Paint) PlacePane();

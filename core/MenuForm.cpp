@@ -9,6 +9,8 @@ const char* const kHelpText =
     "Kavenor\r\rThis is a program to show the main principles of soil mechanics.  "
     "By clicking on a button various topics will be presented, by text and graphics.\r\r";
 const char* const kExitQuestion = "Are you sure you want to exit the program now?";
+const char* const kTowerCaption = "The leaning tower of Pisa, in 1790";
+const char* const kWelcomeName = "Welcome";
 const char* const kWelcome =
     "Welcome to Kavenor, a short course on the mechanics of soils. Choose a topic on the right "
     "to see its principle at work beside a summary of the theory.";
@@ -34,12 +36,14 @@ MenuForm::MenuForm(const LessonList& lessons) {
   // On the panel: their places are in the panel's coordinates.
   speedButtonEinde_ = add<Button>(Control::Kind::SpeedButton, "SpeedButtonEinde", "");
   speedButtonEinde_->SetToolTip("Exit Program");
+  speedButtonEinde_->SetAccessibleName("Exit program");
   speedButtonEinde_->SetGeometry(panel_->Width() - m.SpeedWidth - m.Margin, m.SpeedTop,
                                  m.SpeedWidth, m.SpeedHeight);
   speedButtonEinde_->OnClick([this] { BitBtnEindeClick(); });
 
   speedButtonHelp_ = add<Button>(Control::Kind::SpeedButton, "SpeedButtonHelp", "");
   speedButtonHelp_->SetToolTip("Help");
+  speedButtonHelp_->SetAccessibleName("Help");
   speedButtonHelp_->SetGeometry(speedButtonEinde_->X() - 40, m.SpeedTop, m.SpeedWidth,
                                 m.SpeedHeight);
   speedButtonHelp_->OnClick([this] { SpeedButtonHelpClick(); });
@@ -53,6 +57,8 @@ MenuForm::MenuForm(const LessonList& lessons) {
     b->SetGeometry(lefts[e.column - 1],
                    rules_.FirstButtonTop + (e.row - 1) * (m.ButtonHeight + rules_.Gap),
                    m.ButtonWidth, m.ButtonHeight);
+    // The button shows a short caption; the reader says the lesson's title.
+    b->SetAccessibleName(e.caption);
     const int number = e.number;
     b->OnClick([this, number] { ButtonLessonClick(number); });
     lessonButtons_[e.number - 1] = b;
@@ -63,6 +69,7 @@ MenuForm::MenuForm(const LessonList& lessons) {
 
   bitBtnEinde_ = add<Button>(Control::Kind::PushButton, "BitBtnEinde", "End");
   bitBtnEinde_->SetToolTip("Exit Program");
+  bitBtnEinde_->SetAccessibleDescription("Exit program");
   bitBtnEinde_->SetGeometry(m.Margin, m.FormHeight - 3 * m.ButtonHeight, m.ButtonWidth,
                             m.ButtonHeight);
   bitBtnEinde_->OnClick([this] { BitBtnEindeClick(); });

@@ -23,6 +23,10 @@ namespace kavenor {
 extern const char* const kHelpText;
 extern const char* const kExitQuestion;
 extern const char* const kWelcome;
+// The caption under the picture of the tower, which is also the picture's
+// spoken name, and the welcome's spoken name.
+extern const char* const kTowerCaption;
+extern const char* const kWelcomeName;
 
 // What the menu asks of the face that shows it.
 class MenuFace {

@@ -52,13 +52,7 @@ constexpr Description kDescriptions[] = {
 };
 // clang-format on
 
-constexpr ControlName kControlNames[] = {
-  {"FH76", "ScrollbarRotation", "Speed of the centrifuge, from slow to fast"},
-};
-
 }  // namespace
-
-std::span<const ControlName> ControlNames() { return kControlNames; }
 
 const char* FigureDescription(const char* window) {
   for (const Description& d : kDescriptions)

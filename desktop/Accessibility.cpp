@@ -124,16 +124,11 @@ void InstallAccessibleInterfaces() {
   installed = true;
 }
 
-void MakeMenuAccessible(TFMainKavenor& menu, const LessonList& lessons) {
-  for (const LessonEntry& e : lessons)
-    menu.ButtonLesson(e.number)->setAccessibleName(QString::fromLatin1(e.caption));
-  menu.SpeedButtonEinde()->setAccessibleName(QStringLiteral("Exit program"));
-  menu.SpeedButtonHelp()->setAccessibleName(QStringLiteral("Help"));
-  menu.BitBtnEinde()->setAccessibleDescription(QStringLiteral("Exit program"));
+void MakeMenuAccessible(TFMainKavenor& menu) {
   if (auto* memo = menu.findChild<QWidget*>(QStringLiteral("MemoMain")))
-    memo->setAccessibleName(QStringLiteral("Welcome"));
+    memo->setAccessibleName(QString::fromUtf8(kWelcomeName));
   if (auto* picture = menu.findChild<QWidget*>(QStringLiteral("Image")))
-    picture->setAccessibleName(menu.LabelFig()->text());
+    picture->setAccessibleName(QString::fromUtf8(kTowerCaption));
   // The help glyph takes no focus, so the help has its key.
   auto* help = new QShortcut(QKeySequence::HelpContents, &menu);
   QObject::connect(help, &QShortcut::activated, &menu, &TFMainKavenor::SpeedButtonHelpClick);
@@ -141,8 +136,6 @@ void MakeMenuAccessible(TFMainKavenor& menu, const LessonList& lessons) {
 
 void MakeLessonAccessible(LessonWindow& lesson, const QString& figureDescription) {
   lesson.setProperty(kFigureProperty, figureDescription);
-  lesson.ReturnSpeed()->setAccessibleName(QStringLiteral("Back to the menu"));
-  lesson.ReturnButton()->setAccessibleDescription(QStringLiteral("Back to the menu"));
   TheoryPane* pane = lesson.RichEdit();
   pane->setAccessibleName(QStringLiteral("Theory"));
   pane->setTabChangesFocus(true);

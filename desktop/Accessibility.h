@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include "core/LessonTable.h"
-
 namespace kavenor {
 
 class LessonWindow;
@@ -17,12 +15,12 @@ class TFMainKavenor;
 // its figure; once, before the first window is created.
 void InstallAccessibleInterfaces();
 
-// Names the menu's controls (the lesson buttons by their lessons' full
-// titles, the glyph buttons by what they do), and gives the help its key, F1,
-// since its glyph button takes no focus.
-void MakeMenuAccessible(TFMainKavenor& menu, const LessonList& lessons);
+// Names what the menu's face makes of its own (the welcome and the tower's
+// picture; the buttons have their names from the menu's controls), and gives
+// the help its key, F1, since its glyph button takes no focus.
+void MakeMenuAccessible(TFMainKavenor& menu);
 
-// Names a lesson window's frame controls, gives its figure the description,
+// Names a lesson window's pane, gives its figure the description,
 // and puts its theory pane last in its Tab order, after the lesson's own
 // controls; Tab leaves the pane instead of typing a tab into it.
 void MakeLessonAccessible(LessonWindow& lesson, const QString& figureDescription);

@@ -18,7 +18,7 @@ Course::Course() {
   // first; then the lessons, in lesson order.
   InstallAccessibleInterfaces();
   menu_ = std::make_unique<TFMainKavenor>(Lessons());
-  MakeMenuAccessible(*menu_, Lessons());
+  MakeMenuAccessible(*menu_);
   menu_->OnLessonButton([this](int number) { OpenLesson(number); });
   // Leave the event loop directly: quit() would first ask every window to
   // close, and the course's windows answer a close with the Menu button or
@@ -30,10 +30,6 @@ Course::Course() {
     lessons_[e.number - 1]->SetNavigator(this);
     MakeLessonAccessible(*lessons_[e.number - 1], QString::fromUtf8(FigureDescription(e.window)));
   }
-  for (const ControlName& c : ControlNames())
-    if (LessonWindow* lesson = Find(QString::fromLatin1(c.window)))
-      if (auto* control = lesson->findChild<QWidget*>(QString::fromLatin1(c.control)))
-        control->setAccessibleName(QString::fromUtf8(c.name));
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &Course::FocusMovedTo);
 }
 

@@ -95,6 +95,7 @@ void applyCommon(const Control& control, QWidget* widget) {
   const bool hiddenByForm = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
                             widget->testAttribute(Qt::WA_WState_Hidden);
   if (hiddenByForm == control.Visible()) widget->setVisible(control.Visible());
+  ShowAccessibleText(control, widget);
 }
 
 }  // namespace
@@ -155,6 +156,8 @@ LessonWindow::LessonWindow(std::unique_ptr<LessonForm> form, QWidget* parent)
     applyCommon(*form_->ReturnButton(), returnButton_);
   });
   form_->ReturnSpeed()->Watch([this] { applyCommon(*form_->ReturnSpeed(), returnSpeed_); });
+  applyCommon(*form_->ReturnButton(), returnButton_);
+  applyCommon(*form_->ReturnSpeed(), returnSpeed_);
 
   tools_ = std::make_unique<LessonTools>(*this);
   form_->SetFace(this);

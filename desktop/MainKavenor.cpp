@@ -78,6 +78,7 @@ void TFMainKavenor::FormCreate() {
     made->setIcon(StandardIcon(glyph));
     made->setToolTip(QString::fromStdString(b.ToolTip()));
     made->setGeometry(ToQRect(b.Geometry()));
+    ShowAccessibleText(b, made);
     connect(made, &QToolButton::clicked, this, [this, click] { (form_.get()->*click)(); });
     return made;
   };
@@ -91,6 +92,7 @@ void TFMainKavenor::FormCreate() {
     QPushButton* b = MakePushButton(this, QString::fromStdString(lesson.Name()),
                                     QString::fromStdString(lesson.Caption()));
     b->setGeometry(ToQRect(lesson.Geometry()));
+    ShowAccessibleText(lesson, b);
     connect(b, &QPushButton::clicked, this, [this, number] { ButtonLessonClick(number); });
     lessonButtons_[number - 1] = b;
   }
@@ -107,7 +109,7 @@ void TFMainKavenor::FormCreate() {
   image_ = new PictureBox(TowerPicture(), this);
   image_->move((kFormWidth - image_->width()) / 4, 100);
 
-  labelFig_ = new QLabel(QStringLiteral("The leaning tower of Pisa, in 1790"), this);
+  labelFig_ = new QLabel(QString::fromUtf8(kTowerCaption), this);
   labelFig_->setObjectName(QStringLiteral("LabelFig"));
   labelFig_->setAutoFillBackground(true);
   QPalette white = labelFig_->palette();
@@ -123,6 +125,7 @@ void TFMainKavenor::FormCreate() {
   bitBtnEinde_->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
   bitBtnEinde_->setToolTip(QString::fromStdString(end.ToolTip()));
   bitBtnEinde_->setGeometry(ToQRect(end.Geometry()));
+  ShowAccessibleText(end, bitBtnEinde_);
   connect(bitBtnEinde_, &QPushButton::clicked, this, &TFMainKavenor::BitBtnEindeClick);
 
   // The memo is a window of its own and lies above the picture.

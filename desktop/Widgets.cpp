@@ -101,6 +101,13 @@ class LabelMetrics final : public ControlMetrics {
 
 QRect ToQRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
+void ShowAccessibleText(const Control& control, QWidget* widget) {
+  const QString name = QString::fromStdString(control.AccessibleName());
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  const QString description = QString::fromStdString(control.AccessibleDescription());
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
 void InstallControlMetrics() {
   static LabelMetrics metrics;
   SetControlMetrics(&metrics);

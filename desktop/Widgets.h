@@ -48,6 +48,10 @@ void SharePalette(std::span<QWidget* const> widgets);
 // A rectangle of the core as the toolkit's.
 QRect ToQRect(const Rect& r);
 
+// Gives the widget the accessible name and description its control has;
+// only what differs is set.
+void ShowAccessibleText(const Control& control, QWidget* widget);
+
 // Installs how big the desktop shows the forms' labels: in the course
 // windows' font, as a label of the toolkit fits its text.
 void InstallControlMetrics();

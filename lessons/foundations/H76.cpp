@@ -13,6 +13,7 @@ constexpr int kFirstInterval = 200;  // ms to the first tick after an opening
 TFH76::TFH76(const LessonEntry& entry) : LessonForm(entry) {
   const LayoutMetrics& m = Layout();
   scrollbarRotation_ = AddScrollBar("ScrollbarRotation");
+  scrollbarRotation_->SetAccessibleName("Speed of the centrifuge, from slow to fast");
   scrollbarRotation_->SetRange(0, 100);
   scrollbarRotation_->SetPosition(50);
   const int width = m.AreaWidth / 2;

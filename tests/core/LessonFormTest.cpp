@@ -115,6 +115,10 @@ TEST_F(LessonFormTest, TheFrameHasItsControlsAndThePanePlaced) {
   EXPECT_EQ(form.ReturnSpeed()->GetGlyph(), Button::Glyph::Back);
   EXPECT_EQ(controls[2].get(), form.ReturnButton());
   EXPECT_EQ(form.ReturnButton()->Caption(), "Menu");
+  // The glyph says nothing: a screen reader names the way back.
+  EXPECT_EQ(form.ReturnSpeed()->AccessibleName(), "Back to the menu");
+  EXPECT_EQ(form.ReturnButton()->AccessibleName(), "");
+  EXPECT_EQ(form.ReturnButton()->AccessibleDescription(), "Back to the menu");
   EXPECT_EQ(controls[3].get(), form.button);
   const LayoutMetrics& m = Layout();
   EXPECT_EQ(form.PaneGeometry(), (Rect{m.FormWidth - m.AreaWidth - 2 * m.AreaLeft, m.AreaTop,
@@ -205,7 +209,11 @@ TEST(Controls, ChangesAreToldOnceAndCodeRunsNoHandler) {
   box.SetVisible(true);
   box.SetEnabled(false);
   box.SetCaption("Rotation");
-  EXPECT_EQ(told, 3);
+  box.SetAccessibleName("Turning");
+  box.SetAccessibleName("Turning");
+  box.SetAccessibleDescription("Turns the element");
+  box.SetAccessibleDescription("Turns the element");
+  EXPECT_EQ(told, 5);
   EXPECT_EQ(handled, 0);
   box.Click();  // the mark turns over before the handler runs
   EXPECT_FALSE(box.Checked());

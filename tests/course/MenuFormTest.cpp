@@ -45,12 +45,17 @@ TEST(MenuForm, ItsCreationSetsTheLayoutAndPlacesTheControls) {
   EXPECT_EQ(menu.SpeedButtonHelp()->ToolTip(), "Help");
   EXPECT_EQ(menu.BitBtnEinde()->Caption(), "End");
   EXPECT_EQ(menu.BitBtnEinde()->ToolTip(), "Exit Program");
+  // What a screen reader says of the glyphs and the End button.
+  EXPECT_EQ(menu.SpeedButtonEinde()->AccessibleName(), "Exit program");
+  EXPECT_EQ(menu.SpeedButtonHelp()->AccessibleName(), "Help");
+  EXPECT_EQ(menu.BitBtnEinde()->AccessibleDescription(), "Exit program");
 
   const int lefts[3] = {441, 546, 651};
   for (int n = 1; n <= kLessonCount; ++n) {
     const Button& b = *menu.ButtonLesson(n);
     EXPECT_EQ(b.Name(), "ButtonLesson" + std::to_string(n));
     EXPECT_EQ(b.Caption(), Lessons()[n - 1].button) << n;
+    EXPECT_EQ(b.AccessibleName(), Lessons()[n - 1].caption) << n;
     const int column = (n - 1) / 12, row = (n - 1) % 12;
     EXPECT_EQ(b.Geometry(), (Rect{lefts[column], 45 + 41 * row, 95, 28})) << n;
   }

@@ -210,6 +210,8 @@ TEST_F(H76Form, ScrollBarFromSlowToFast) {
   EXPECT_EQ(Form().ScrollbarRotation()->Name(), "ScrollbarRotation");
   EXPECT_EQ(Form().ScrollbarRotation()->Minimum(), 0);
   EXPECT_EQ(Form().ScrollbarRotation()->Maximum(), 100);
+  EXPECT_EQ(Form().ScrollbarRotation()->AccessibleName(),
+            "Speed of the centrifuge, from slow to fast");
   ASSERT_NE(Form().LabelSlow(), nullptr);
   ASSERT_NE(Form().LabelFast(), nullptr);
   EXPECT_EQ(Form().LabelSlow()->Caption(), "Slow");
