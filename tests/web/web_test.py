@@ -180,6 +180,42 @@ class Page(unittest.TestCase):
                 self.assert_only_window(window)
                 self.assert_drawn(window)
 
+    def test_input_reaches_the_lesson(self):
+        # (window, control, what the person does, what the control then says):
+        # an option chosen, a check box turned off, a scroll bar moved; each
+        # draws another picture.
+        cases = [
+            ("FH41", "RadioGroup1Item1", "click", "checked", "true"),
+            ("FH51", "CheckBox", "click", "checked", None),
+            ("FH76", "ScrollbarRotation", "slide", "value", "100"),
+        ]
+        self.open_page()
+        canvas = "return document.querySelector('#%s > canvas').toDataURL();"
+        for window, name, action, attribute, expected in cases:
+            with self.subTest(window=window, control=name):
+                self.driver.execute_script("location.hash = arguments[0];", "#" + window)
+                self.wait_for(lambda: self.shown() == window, "%s did not open" % window)
+                self.assert_drawn(window)
+                control = self.control(window, name)
+                if control.tag_name == "label":
+                    control = control.find_element(By.CSS_SELECTOR, "input")
+                before_state = control.get_attribute(attribute)
+                before = self.driver.execute_script(canvas % window)
+                if action == "click":
+                    control.click()
+                else:
+                    self.driver.execute_script(
+                        "arguments[0].value = 100;"
+                        "arguments[0].dispatchEvent(new Event('input'));", control)
+                after_state = control.get_attribute(attribute)
+                if expected is None:
+                    self.assertNotEqual(after_state, before_state)
+                else:
+                    self.assertEqual(after_state, expected)
+                self.wait_for(lambda: self.driver.execute_script(canvas % window) != before,
+                              "%s did not change the picture of %s" % (name, window))
+        self.assertEqual(self.errors(), [])
+
     def test_help_opens_and_closes_with_ok(self):
         self.open_page()
         box = self.driver.find_element(By.ID, "HelpBox")

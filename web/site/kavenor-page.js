@@ -81,7 +81,8 @@
     else element.removeAttribute(name);
   }
 
-  // The radio items share the height below the caption evenly, one row each.
+  // The radio items share the height below the caption (the legend, 14
+  // pixels high) evenly, one row each, in the fieldset's flow.
   function makeItems(win, index, control, state) {
     const fieldset = control.element;
     fieldset.querySelectorAll('.kv-item').forEach((item) => item.remove());
@@ -90,8 +91,6 @@
     state.items.forEach((text, i) => {
       const item = document.createElement('label');
       item.className = 'kv-item';
-      item.style.left = '8px';
-      item.style.top = top + i * row + 'px';
       item.style.height = row + 'px';
       const input = document.createElement('input');
       input.type = 'radio';
