@@ -3,6 +3,7 @@
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 WASM     ?= build-wasm
+WEB      ?= build-web
 JOBS     ?= $(shell nproc)
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
@@ -14,7 +15,7 @@ export ASAN_OPTIONS  := detect_leaks=1:strict_init_order=1:detect_stack_use_afte
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test bench clean install package check-sanitize sanitize-build fuzz soak wasm
+.PHONY: all deps configure build run test bench clean install package check-sanitize sanitize-build fuzz soak wasm web
 
 all: build
 
@@ -41,7 +42,17 @@ $(WASM)/build.ninja: | deps
 wasm: deps $(WASM)/build.ninja
 	NODE_PATH=/usr/share/nodejs cmake --build $(WASM) -j $(JOBS)
 
-test: build wasm
+# The browser's face: the page, its script and the WebAssembly of the same
+# core, lessons and course, as a static site in $(WEB)/site (CTest label web
+# opens it in headless Chromium).
+$(WEB)/build.ninja: | deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DKAVENOR_WEB=ON
+
+web: deps $(WEB)/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+
+test: build wasm web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -70,7 +81,7 @@ sanitize-build: deps $(SANITIZE)/build.ninja
 # window's pending frame callback twice when the window is hidden
 # (QWaylandWindow::reset) and the client library aborts. The plain suite
 # (make test) runs it once.
-check-sanitize: sanitize-build wasm
+check-sanitize: sanitize-build wasm web
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '^wayland$$'
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^wayland$$' \
 	  --repeat until-pass:10
@@ -92,4 +103,4 @@ soak: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/kavenor-soak --hidden-hours 24 --shown-hours 1
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(WASM)
+	rm -rf $(BUILD) $(SANITIZE) $(WASM) $(WEB)

@@ -1,0 +1,65 @@
+#include "web/Page.h"
+
+#include <emscripten.h>
+
+// The page's functions, reached through globalThis.kavenorPage. Texts cross
+// as UTF-8 in the module's memory; the page copies what it keeps.
+
+EM_JS(void, kvWindow, (int window, const char* name, const char* caption, unsigned background,
+                       const char* font), {
+  globalThis.kavenorPage.window(window, UTF8ToString(name), UTF8ToString(caption), background,
+                                UTF8ToString(font));
+});
+EM_JS(void, kvControl, (int window, int control, const char* state), {
+  globalThis.kavenorPage.control(window, control, UTF8ToString(state));
+});
+EM_JS(void, kvShow, (int window, int shown), { globalThis.kavenorPage.show(window, shown !== 0); });
+EM_JS(void, kvSurface, (int window, const void* pixels, int sw, int sh, int x, int y, int w, int h), {
+  globalThis.kavenorPage.surface(window, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + sw * sh),
+                                 sw, sh, x, y, w, h);
+});
+EM_JS(void, kvPane, (int window, const char* state), {
+  globalThis.kavenorPage.pane(window, UTF8ToString(state));
+});
+EM_JS(void, kvFocus, (int window, int control), { globalThis.kavenorPage.focus(window, control); });
+EM_JS(void, kvHelp, (const char* text), { globalThis.kavenorPage.help(UTF8ToString(text)); });
+EM_JS(void, kvAskExit, (const char* question), {
+  globalThis.kavenorPage.askExit(UTF8ToString(question));
+});
+EM_JS(void, kvEnded, (), { globalThis.kavenorPage.ended(); });
+EM_JS(void, kvTimerStart, (int timer, int firstIn, int every), {
+  globalThis.kavenorPage.timerStart(timer, firstIn, every);
+});
+EM_JS(void, kvTimerStop, (int timer), { globalThis.kavenorPage.timerStop(timer); });
+EM_JS(void, kvMeasure, (const char* font, const char* text, int* out), {
+  const size = globalThis.kavenorPage.measure(UTF8ToString(font), UTF8ToString(text));
+  HEAP32[out >> 2] = size[0];
+  HEAP32[(out >> 2) + 1] = size[1];
+});
+
+namespace kavenor::page {
+
+void Window(int window, const std::string& name, const std::string& caption, unsigned background,
+            const std::string& cssFont) {
+  kvWindow(window, name.c_str(), caption.c_str(), background, cssFont.c_str());
+}
+void Control(int window, int control, const std::string& state) {
+  kvControl(window, control, state.c_str());
+}
+void Show(int window, bool shown) { kvShow(window, shown ? 1 : 0); }
+void Surface(int window, const void* pixels, int surfaceWidth, int surfaceHeight, int x, int y,
+             int width, int height) {
+  kvSurface(window, pixels, surfaceWidth, surfaceHeight, x, y, width, height);
+}
+void Pane(int window, const std::string& state) { kvPane(window, state.c_str()); }
+void Focus(int window, int control) { kvFocus(window, control); }
+void Help(const std::string& text) { kvHelp(text.c_str()); }
+void AskExit(const std::string& question) { kvAskExit(question.c_str()); }
+void Ended() { kvEnded(); }
+void TimerStart(int timer, int firstIn, int every) { kvTimerStart(timer, firstIn, every); }
+void TimerStop(int timer) { kvTimerStop(timer); }
+void Measure(const std::string& cssFont, const std::string& text, int* widthHeight) {
+  kvMeasure(cssFont.c_str(), text.c_str(), widthHeight);
+}
+
+}  // namespace kavenor::page

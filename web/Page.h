@@ -1,0 +1,31 @@
+#pragma once
+// What the face asks of the page (web/site/kavenor-page.js): every call goes
+// to one function of the page object, with numbers and JSON texts only.
+// Windows are numbered 0 (the menu) and 1 .. 36 (the lessons), their
+// controls by their place in the window's list.
+
+#include <string>
+
+namespace kavenor::page {
+
+// Makes the window element: its id is the window's name.
+void Window(int window, const std::string& name, const std::string& caption, unsigned background,
+            const std::string& cssFont);
+// Creates the control the first time, brings it up to `state` after that.
+void Control(int window, int control, const std::string& state);
+void Show(int window, bool shown);
+// Shows the rectangle (x, y, width, height) of a surface of premultiplied
+// 0xAARRGGBB pixels, `surfaceWidth` x `surfaceHeight`.
+void Surface(int window, const void* pixels, int surfaceWidth, int surfaceHeight, int x, int y,
+             int width, int height);
+void Pane(int window, const std::string& state);
+void Focus(int window, int control);
+void Help(const std::string& text);
+void AskExit(const std::string& question);
+void Ended();
+void TimerStart(int timer, int firstIn, int every);
+void TimerStop(int timer);
+// The width and height of one line of text in a CSS font.
+void Measure(const std::string& cssFont, const std::string& text, int* widthHeight);
+
+}  // namespace kavenor::page

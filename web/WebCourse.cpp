@@ -1,0 +1,210 @@
+// The course in the page: the menu, created first, then the 36 lessons in
+// lesson order, each in a window of the page; at every moment exactly one of
+// them is shown. The page reaches it only through the kv_ functions below.
+
+#include <emscripten.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/Canvas.h"
+#include "core/CanvasText.h"
+#include "core/Controls.h"
+#include "core/FaceNames.h"
+#include "core/LessonTimer.h"
+#include "core/TheoryText.h"
+#include "course/Lessons.h"
+#include "web/Page.h"
+#include "web/WebFaces.h"
+#include "web/WebFonts.h"
+
+namespace kavenor::web {
+
+namespace {
+
+// A lesson's real timer: the page's setTimeout, then setInterval. The page
+// calls kv_timer with the timer's number at each expiry.
+class PageTimer final : public RealTimer {
+ public:
+  explicit PageTimer(std::function<void()> timeout) : timeout_(std::move(timeout)) {
+    id_ = static_cast<int>(timers().size());
+    timers().push_back(this);
+  }
+  ~PageTimer() override {
+    Stop();
+    timers()[id_] = nullptr;
+  }
+  void Start(int firstIn, int every) override {
+    running_ = true;
+    page::TimerStart(id_, firstIn, every);
+  }
+  void Stop() override {
+    if (!running_) return;
+    running_ = false;
+    page::TimerStop(id_);
+  }
+  static void Fire(int id) {
+    if (id < 0 || id >= static_cast<int>(timers().size())) return;
+    PageTimer* timer = timers()[id];
+    // An expiry the page had queued before the timer stopped is dropped.
+    if (timer && timer->running_) timer->timeout_();
+  }
+
+ private:
+  static std::vector<PageTimer*>& timers() {
+    static std::vector<PageTimer*> all;
+    return all;
+  }
+  std::function<void()> timeout_;
+  int id_ = 0;
+  bool running_ = false;
+};
+
+std::unique_ptr<RealTimer> makeTimer(std::function<void()> timeout) {
+  return std::make_unique<PageTimer>(std::move(timeout));
+}
+
+// Sizes of text as the page measures it, in the faces it shows. The figures'
+// own text is measured but not drawn yet.
+class PageMetrics final : public ControlMetrics, public CanvasText {
+ public:
+  Point LabelSize(const std::string& text) override {
+    return measure(CssFont(kSansFamily, 8, true, false), text);
+  }
+  void Draw(std::uint32_t*, int, int, int, int, const CanvasFont&, const CanvasBrush&,
+            const std::string&) override {}
+  int Width(const CanvasFont& font, const std::string& text) override {
+    return measure(canvasFont(font), shown(font, text)).x;
+  }
+  int Height(const CanvasFont& font, const std::string& text) override {
+    return measure(canvasFont(font), shown(font, text)).y;
+  }
+
+ private:
+  static std::string canvasFont(const CanvasFont& font) {
+    return CssFont(font.Name, font.Size, font.Bold, font.Italic);
+  }
+  // Text in the Symbol face shows as the Greek letters of its codes.
+  static std::string shown(const CanvasFont& font, const std::string& text) {
+    if (CssFamily(font.Name) != CssFamily(kSymbolFamily)) return text;
+    std::u16string letters = ToUtf16(text);
+    for (char16_t& c : letters) c = SymbolChar(c);
+    return ToUtf8(letters);
+  }
+  static Point measure(const std::string& font, const std::string& text) {
+    int size[2] = {0, 0};
+    page::Measure(font, text, size);
+    return {size[0], size[1]};
+  }
+};
+
+class WebCourse final : public Navigator {
+ public:
+  WebCourse() : menu_(Lessons()) {
+    menu_.Form().OnLessonButton([this](int number) { OpenLesson(number); });
+    menu_.Form().OnExit([this] { end(); });
+    for (const LessonEntry& e : Lessons()) {
+      auto lesson = std::make_unique<LessonPage>(e.make(e));
+      lesson->Form().EndComposition();
+      lesson->Form().SetNavigator(this);
+      lessons_[e.number - 1] = std::move(lesson);
+    }
+  }
+
+  bool Ended() const { return ended_; }
+  MenuPage& Menu() { return menu_; }
+  LessonPage* Lesson(int number) {
+    return number >= 1 && number <= kLessonCount ? lessons_[number - 1].get() : nullptr;
+  }
+
+  // What a lesson button does: hide the menu, open the lesson; its showing
+  // then asks for its first repaint, as a window system does.
+  void OpenLesson(int number) {
+    LessonPage* lesson = Lesson(number);
+    if (!lesson || ended_) return;
+    menu_.Show(false);
+    lesson->Form().Open();
+    lesson->Form().SystemRepaint();
+  }
+  void ShowMenu() override {
+    if (!ended_) menu_.Show(true);
+  }
+
+ private:
+  void end() {
+    ended_ = true;
+    menu_.Show(false);
+    page::Ended();
+  }
+
+  MenuPage menu_;
+  std::array<std::unique_ptr<LessonPage>, kLessonCount> lessons_;
+  bool ended_ = false;
+};
+
+std::unique_ptr<WebCourse>& course() {
+  static std::unique_ptr<WebCourse> made;
+  return made;
+}
+
+// The course, while it runs: input after its end goes nowhere.
+WebCourse* running() {
+  WebCourse* c = course().get();
+  return c && !c->Ended() ? c : nullptr;
+}
+
+}  // namespace
+}  // namespace kavenor::web
+
+using kavenor::web::running;
+
+extern "C" {
+
+// Makes the course and shows the menu. Once only.
+EMSCRIPTEN_KEEPALIVE void kv_start() {
+  using namespace kavenor::web;
+  if (course()) return;
+  static PageMetrics metrics;
+  kavenor::SetRealTimers(makeTimer);
+  kavenor::SetControlMetrics(&metrics);
+  kavenor::SetCanvasText(&metrics);
+  course() = std::make_unique<WebCourse>();
+  course()->ShowMenu();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_click(int window, int control) {
+  if (auto* c = running()) {
+    if (window == 0) c->Menu().Click(control);
+    else if (auto* lesson = c->Lesson(window)) lesson->Click(control);
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_check(int window, int control, int checked) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->Check(control, checked != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_select(int window, int control, int item) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->Select(control, item);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_scroll(int window, int control, int position) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->Scroll(control, position);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_timer(int timer) {
+  if (running()) kavenor::web::PageTimer::Fire(timer);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_help_closed() {
+  if (auto* c = running()) c->Menu().HelpClosed();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_exit_answered(int yes) {
+  if (auto* c = running()) c->Menu().ExitAnswered(yes != 0);
+}
+
+}  // extern "C"

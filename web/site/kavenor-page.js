@@ -1,0 +1,392 @@
+// The page of the course: it makes the elements the course's forms ask for,
+// shows their pictures and passes the person's input and the timers' ticks
+// to the course (kavenor.wasm, through its kv_ functions). It decides nothing
+// about a lesson.
+'use strict';
+
+(() => {
+  const GLYPHS = { back: '\u2190', close: '\u2715', help: '?' };
+  const course = document.getElementById('course');
+  const windows = new Map();  // window number -> { element, canvas, controls, pane }
+  const timers = new Map();   // timer number -> { timeout, interval }
+  let wasm = null;            // the course's module, once loaded
+  const measurer = document.createElement('canvas').getContext('2d');
+
+  const call = (name, ...args) => { if (wasm) wasm['_' + name](...args); };
+
+  // The elements of one control, made at its first state.
+  function makeControl(win, index, state) {
+    let element;
+    switch (state.kind) {
+      case 'panel':
+        element = document.createElement('div');
+        element.className = 'kv-control kv-panel';
+        element.append(document.createElement('span'));
+        break;
+      case 'button':
+      case 'speed':
+        element = document.createElement('button');
+        element.type = 'button';
+        element.className = 'kv-control' + (state.kind === 'speed' ? ' kv-speed' : '');
+        // A glyph button on the title panel never takes the focus.
+        if (state.kind === 'speed') element.tabIndex = -1;
+        element.addEventListener('click', () => call('kv_click', win.number, index));
+        break;
+      case 'check': {
+        element = document.createElement('label');
+        element.className = 'kv-control kv-check';
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.addEventListener('change', () => call('kv_check', win.number, index, box.checked ? 1 : 0));
+        element.append(box, document.createElement('span'));
+        break;
+      }
+      case 'radio': {
+        element = document.createElement('fieldset');
+        element.className = 'kv-control';
+        element.append(document.createElement('legend'));
+        break;
+      }
+      case 'scroll':
+        element = document.createElement('input');
+        element.type = 'range';
+        element.className = 'kv-control';
+        element.addEventListener('input', () => call('kv_scroll', win.number, index, Number(element.value)));
+        break;
+      case 'memo':
+        element = document.createElement('textarea');
+        element.className = 'kv-control';
+        element.readOnly = true;
+        element.tabIndex = -1;
+        break;
+      case 'label':
+        element = document.createElement('span');
+        element.className = 'kv-control kv-label';
+        break;
+      default:
+        element = document.createElement('div');
+        element.className = 'kv-control kv-picture';
+    }
+    element.dataset.name = state.name;
+    win.element.append(element);
+    return { element, state: {} };
+  }
+
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+
+  function setAttribute(element, name, value) {
+    if (value) element.setAttribute(name, value);
+    else element.removeAttribute(name);
+  }
+
+  // The radio items share the height below the caption (the legend, 14
+  // pixels high) evenly, one row each, in the fieldset's flow.
+  function makeItems(win, index, control, state) {
+    const fieldset = control.element;
+    fieldset.querySelectorAll('.kv-item').forEach((item) => item.remove());
+    const top = 14;
+    const row = Math.max(1, Math.floor((state.h - 3 - top) / Math.max(1, state.items.length)));
+    state.items.forEach((text, i) => {
+      const item = document.createElement('label');
+      item.className = 'kv-item';
+      item.style.height = row + 'px';
+      const input = document.createElement('input');
+      input.type = 'radio';
+      input.name = `kv-${win.number}-${index}`;
+      input.dataset.name = `${state.name}Item${i}`;
+      input.addEventListener('change', () => { if (input.checked) call('kv_select', win.number, index, i); });
+      const caption = document.createElement('span');
+      caption.textContent = text;
+      item.append(input, caption);
+      fieldset.append(item);
+    });
+  }
+
+  function applyControl(win, index, control, state, old) {
+    const e = control.element;
+    e.style.left = state.x + 'px';
+    e.style.top = state.y + 'px';
+    e.style.width = state.w + 'px';
+    e.style.height = state.h + 'px';
+    e.classList.toggle('kv-hidden', state.visible === false);
+    e.classList.toggle('kv-disabled', state.enabled === false);
+    if (state.font) e.style.font = state.font;
+    setAttribute(e, 'aria-label', state.label);
+    setAttribute(e, 'aria-description', state.description);
+    setAttribute(e, 'title', state.tip);
+    const disabled = state.enabled === false;
+    switch (state.kind) {
+      case 'panel': setText(e.firstChild, state.caption); break;
+      case 'button':
+      case 'speed': {
+        e.disabled = disabled;
+        const glyph = GLYPHS[state.glyph] || '';
+        if (old.caption !== state.caption || old.glyph !== state.glyph) {
+          e.replaceChildren();
+          if (glyph) {
+            const g = document.createElement('span');
+            g.className = 'kv-glyph';
+            g.setAttribute('aria-hidden', 'true');
+            g.textContent = glyph;
+            e.append(g);
+          }
+          if (state.caption) e.append(document.createTextNode(state.caption));
+        }
+        break;
+      }
+      case 'check': {
+        const box = e.firstChild;
+        box.disabled = disabled;
+        if (box.checked !== state.checked) box.checked = state.checked;
+        setText(e.lastChild, state.caption);
+        break;
+      }
+      case 'radio': {
+        e.disabled = disabled;
+        e.style.background = state.color;
+        setText(e.firstChild, state.caption);
+        if (JSON.stringify(old.items) !== JSON.stringify(state.items) || old.h !== state.h)
+          makeItems(win, index, control, state);
+        e.querySelectorAll('input').forEach((input, i) => {
+          const checked = i === state.index;
+          if (input.checked !== checked) input.checked = checked;
+        });
+        break;
+      }
+      case 'scroll':
+        e.disabled = disabled;
+        e.min = state.min;
+        e.max = state.max;
+        if (Number(e.value) !== state.position) e.value = state.position;
+        break;
+      case 'memo':
+        if (e.value !== state.caption) e.value = state.caption;
+        break;
+      case 'label':
+        setText(e, state.caption);
+        break;
+      default: break;
+    }
+  }
+
+  // What the course asks of the page (web/Page.h).
+  globalThis.kavenorPage = {
+    window(number, name, caption, background, font) {
+      const element = document.createElement('section');
+      element.id = name;
+      element.className = 'kv-window';
+      element.hidden = true;
+      element.dataset.window = number;
+      element.setAttribute('aria-label', caption);
+      element.style.background = '#' + (background & 0xffffff).toString(16).padStart(6, '0');
+      element.style.font = font;
+      course.append(element);
+      const win = { number, element, canvas: null, controls: new Map(), pane: null };
+      if (number > 0) {
+        // The drawing area: the form's surface, under its controls.
+        win.canvas = document.createElement('canvas');
+        win.canvas.width = 754;
+        win.canvas.height = 533;
+        win.canvas.dataset.name = 'Surface';
+        win.canvas.setAttribute('role', 'img');
+        win.canvas.setAttribute('aria-label', caption);
+        element.append(win.canvas);
+      }
+      windows.set(number, win);
+    },
+
+    control(number, index, text) {
+      const win = windows.get(number);
+      const state = JSON.parse(text);
+      let control = win.controls.get(index);
+      if (!control) {
+        control = makeControl(win, index, state);
+        win.controls.set(index, control);
+      }
+      const old = control.state;
+      control.state = state;
+      applyControl(win, index, control, state, old);
+    },
+
+    show(number, shown) {
+      windows.get(number).element.hidden = !shown;
+    },
+
+    // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
+    surface(number, pixels, sw, sh, x, y, w, h) {
+      const win = windows.get(number);
+      const canvas = win.canvas;
+      if (canvas.width !== sw || canvas.height !== sh) {
+        canvas.width = sw;
+        canvas.height = sh;
+        x = 0; y = 0; w = sw; h = sh;
+      }
+      const image = new ImageData(w, h);
+      const out = image.data;
+      let o = 0;
+      for (let row = y; row < y + h; ++row) {
+        for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
+          const p = pixels[i];
+          const a = p >>> 24;
+          if (a === 0) continue;
+          if (a === 255) {
+            out[o] = (p >>> 16) & 255;
+            out[o + 1] = (p >>> 8) & 255;
+            out[o + 2] = p & 255;
+          } else {
+            out[o] = Math.min(255, Math.round((((p >>> 16) & 255) * 255) / a));
+            out[o + 1] = Math.min(255, Math.round((((p >>> 8) & 255) * 255) / a));
+            out[o + 2] = Math.min(255, Math.round(((p & 255) * 255) / a));
+          }
+          out[o + 3] = a;
+        }
+      }
+      canvas.getContext('2d').putImageData(image, x, y);
+    },
+
+    // The theory: its text in the runs' faces, at the pane's place.
+    pane(number, text) {
+      const win = windows.get(number);
+      const state = JSON.parse(text);
+      if (!win.pane) {
+        win.pane = document.createElement('div');
+        win.pane.className = 'kv-pane';
+        win.pane.dataset.name = 'RichEdit';
+        win.pane.setAttribute('role', 'document');
+        win.pane.setAttribute('aria-label', 'Theory');
+        win.pane.tabIndex = 0;
+        win.element.append(win.pane);
+      }
+      const pane = win.pane;
+      pane.hidden = state.w <= 0 || state.h <= 0;
+      pane.style.left = state.x + 'px';
+      pane.style.top = state.y + 'px';
+      pane.style.width = state.w + 'px';
+      pane.style.height = state.h + 'px';
+      pane.style.font = state.font;
+      const parts = [];
+      let at = 0;
+      for (const run of state.runs) {
+        if (run.start > at) parts.push(document.createTextNode(state.text.slice(at, run.start)));
+        const span = document.createElement('span');
+        span.style.font = run.font;
+        if (run.underline) span.style.textDecoration = 'underline';
+        span.textContent = state.text.slice(run.start, run.start + run.length);
+        parts.push(span);
+        at = run.start + run.length;
+      }
+      if (at < state.text.length) parts.push(document.createTextNode(state.text.slice(at)));
+      pane.replaceChildren(...parts);
+    },
+
+    focus(number, index) {
+      const control = windows.get(number).controls.get(index);
+      if (!control) return;
+      const e = control.element;
+      const target = e.matches('label, fieldset') ? e.querySelector('input:checked, input') : e;
+      if (target) target.focus({ preventScroll: true });
+    },
+
+    help(text) {
+      document.getElementById('HelpBoxText').textContent = text.replace(/\r/g, '\n').trim();
+      const box = document.getElementById('HelpBox');
+      box.returnValue = '';
+      box.showModal();
+    },
+
+    askExit(question) {
+      document.getElementById('ExitQuestionText').textContent = question;
+      const box = document.getElementById('ExitQuestion');
+      box.returnValue = '';
+      box.showModal();
+    },
+
+    ended() {
+      for (const [number, win] of windows) win.element.hidden = true;
+      for (const [id] of timers) this.timerStop(id);
+      const ended = document.getElementById('Ended');
+      ended.hidden = false;
+      document.getElementById('StartAgain').focus();
+    },
+
+    // A real timer: first after `firstIn` ms, then every `every` ms.
+    timerStart(id, firstIn, every) {
+      this.timerStop(id);
+      const timer = { timeout: 0, interval: 0 };
+      timer.timeout = setTimeout(() => {
+        timer.timeout = 0;
+        timer.interval = setInterval(() => call('kv_timer', id), every);
+        call('kv_timer', id);
+      }, firstIn);
+      timers.set(id, timer);
+    },
+
+    timerStop(id) {
+      const timer = timers.get(id);
+      if (!timer) return;
+      clearTimeout(timer.timeout);
+      clearInterval(timer.interval);
+      timers.delete(id);
+    },
+
+    // The size of text in a CSS font: its widest line, its lines' height.
+    measure(font, text) {
+      measurer.font = font;
+      let width = 0;
+      let height = 0;
+      for (const line of text.split('\n')) {
+        const m = measurer.measureText(line);
+        width = Math.max(width, Math.ceil(m.width));
+        height += Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      }
+      return [width, height];
+    },
+  };
+
+  document.getElementById('HelpBox').addEventListener('close', () => call('kv_help_closed'));
+  document.getElementById('ExitQuestion').addEventListener('close', (event) => {
+    call('kv_exit_answered', event.target.returnValue === 'yes' ? 1 : 0);
+  });
+  document.getElementById('StartAgain').addEventListener('click', () => {
+    location.replace(location.pathname + location.search);
+  });
+
+  // A lesson named in the address (#FH31) opens as a person opens it: back to
+  // the menu with the Menu button of the lesson shown, then its menu button.
+  function openLinked() {
+    const match = /^#(FH\d\d)$/.exec(location.hash);
+    const lesson = match && document.getElementById(match[1]);
+    if (!lesson || !lesson.classList.contains('kv-window') || !lesson.hidden) return;
+    const shown = course.querySelector('.kv-window:not([hidden])');
+    if (shown && shown !== windows.get(0).element) {
+      shown.querySelector('[data-name="ReturnButton"]').click();
+    }
+    if (!windows.get(0).element.hidden) {
+      windows.get(0).element.querySelector(
+        `[data-name="ButtonLesson${lesson.dataset.window}"]`).click();
+    }
+  }
+  window.addEventListener('hashchange', openLinked);
+
+  const ready = KavenorModule().then((module) => {
+    wasm = module;
+    wasm._kv_start();
+    openLinked();
+  });
+  ready.catch((error) => {
+    const message = document.getElementById('LoadError');
+    message.textContent = 'The course could not start: ' + error;
+    message.hidden = false;
+  });
+
+  globalThis.kavenor = {
+    ready,
+    // The name of the window shown, or '' when none is.
+    shown() {
+      const shown = course.querySelector('.kv-window:not([hidden])');
+      return shown ? shown.id : '';
+    },
+  };
+})();
