@@ -6,9 +6,9 @@
 // as UTF-8 in the module's memory; the page copies what it keeps.
 
 EM_JS(void, kvWindow, (int window, const char* name, const char* caption, unsigned background,
-                       const char* font), {
+                       const char* font, const char* figure), {
   globalThis.kavenorPage.window(window, UTF8ToString(name), UTF8ToString(caption), background,
-                                UTF8ToString(font));
+                                UTF8ToString(font), UTF8ToString(figure));
 });
 EM_JS(void, kvControl, (int window, int control, const char* state), {
   globalThis.kavenorPage.control(window, control, UTF8ToString(state));
@@ -40,8 +40,8 @@ EM_JS(void, kvMeasure, (const char* font, const char* text, int* out), {
 namespace kavenor::page {
 
 void Window(int window, const std::string& name, const std::string& caption, unsigned background,
-            const std::string& cssFont) {
-  kvWindow(window, name.c_str(), caption.c_str(), background, cssFont.c_str());
+            const std::string& cssFont, const std::string& figure) {
+  kvWindow(window, name.c_str(), caption.c_str(), background, cssFont.c_str(), figure.c_str());
 }
 void Control(int window, int control, const std::string& state) {
   kvControl(window, control, state.c_str());

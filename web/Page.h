@@ -8,9 +8,10 @@
 
 namespace kavenor::page {
 
-// Makes the window element: its id is the window's name.
+// Makes the window element: its id is the window's name. A lesson's window
+// has a drawing area, named by the caption and described by `figure`.
 void Window(int window, const std::string& name, const std::string& caption, unsigned background,
-            const std::string& cssFont);
+            const std::string& cssFont, const std::string& figure = {});
 // Creates the control the first time, brings it up to `state` after that.
 void Control(int window, int control, const std::string& state);
 void Show(int window, bool shown);

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/Controls.h"
 #include "core/FaceNames.h"
 #include "core/LessonTimer.h"
+#include "core/Random.h"
 #include "core/TheoryText.h"
 #include "course/Lessons.h"
 #include "web/Page.h"
@@ -160,6 +162,16 @@ WebCourse* running() {
 using kavenor::web::running;
 
 extern "C" {
+
+// Seeds the random arrangements (the grains, the drops) with the 64-bit seed
+// high:low, as --seed does on the desktop. Only before kv_start: the course
+// made, its draws have begun.
+EMSCRIPTEN_KEEPALIVE int kv_seed(unsigned high, unsigned low) {
+  using namespace kavenor::web;
+  if (course()) return 0;
+  kavenor::SeedRandom((static_cast<std::uint64_t>(high) << 32) | low);
+  return 1;
+}
 
 // Makes the course and shows the menu. Once only.
 EMSCRIPTEN_KEEPALIVE void kv_start() {

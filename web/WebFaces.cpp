@@ -5,6 +5,7 @@
 
 #include "core/FaceNames.h"
 #include "core/LayoutMetrics.h"
+#include "course/FigureDescriptions.h"
 #include "web/Json.h"
 #include "web/Page.h"
 #include "web/WebFonts.h"
@@ -163,7 +164,8 @@ void MenuPage::ExitAnswered(bool yes) {
 LessonPage::LessonPage(std::unique_ptr<LessonForm> form) : form_(std::move(form)) {
   const LessonEntry& entry = form_->Entry();
   const int window = entry.number;
-  page::Window(window, entry.window, entry.caption, 0xEFEFEF, windowFont());
+  const char* figure = FigureDescription(entry.window);
+  page::Window(window, entry.window, entry.caption, 0xEFEFEF, windowFont(), figure ? figure : "");
   const auto& controls = form_->Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control* c = controls[i].get();
