@@ -15,10 +15,10 @@ bool same(std::string_view a, const char* b) {
 }  // namespace
 
 std::string CssFamily(std::string_view family) {
-  if (same(family, kSansFamily)) return "'Liberation Sans', Arial, sans-serif";
-  if (same(family, kGaramondFamily)) return "'EB Garamond', Garamond, serif";
+  if (same(family, kSansFamily)) return "'Liberation Sans', 'DejaVu Sans', sans-serif";
+  if (same(family, kGaramondFamily)) return "'EB Garamond', serif";
   // Symbol's letters are shown as the Greek letters of a serif face.
-  if (same(family, kSymbolFamily)) return "'Liberation Serif', 'Times New Roman', serif";
+  if (same(family, kSymbolFamily)) return "'Liberation Serif', serif";
   return "'" + std::string(family) + "', sans-serif";
 }
 
