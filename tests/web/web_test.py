@@ -2,24 +2,31 @@
 """The browser's face in headless Chromium: the page built by make web
 (build-web/site) served on 127.0.0.1, driven with selenium as a person would:
 the menu, every lesson opened with its button and left with Menu, a lesson
-named in the address, the help and the exit question.
+named in the address, the browser's Back and Forward, the window fitted to
+the viewport, a seeded page, the help (its glyph and F1), the exit question,
+what assistive technology is told, and the faces the page brings along.
 
-  web_test.py --site DIR --lessons course/Lessons.cpp --out DIR [unittest args]
+  web_test.py --site DIR --source DIR --out DIR [unittest args]
 """
 
 import argparse
+import base64
 import functools
 import http.server
 import os
 import re
+import struct
 import sys
 import threading
 import unittest
+import zlib
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
@@ -35,6 +42,60 @@ for (let i = 0; i < data.length && seen.size < 3; i += 4)
   if (data[i + 3]) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
 return seen.size;
 """
+
+
+# The canvas's pixels of a window: its size, then RGBA bytes as a list.
+CANVAS_PIXELS = """
+const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+return [canvas.width, canvas.height, Array.from(data)];
+"""
+
+
+def png_pixels(data):
+    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG without
+    interlace, as Chromium's screenshots are."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, idat, width, height, channels = 8, b"", 0, 0, 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return width, height, rows
+
+
+def c_strings(path, pattern):
+    """The matches of `pattern` in a source file, as a dict of its two groups."""
+    with open(path, encoding="utf-8") as source:
+        return dict(re.findall(pattern, source.read()))
 
 
 def lesson_rows(path):
@@ -69,7 +130,11 @@ class Page(unittest.TestCase):
             options.add_argument(arg)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.rows = lesson_rows(ARGS.lessons)
+        cls.rows = lesson_rows(os.path.join(ARGS.source, "course", "Lessons.cpp"))
+
+    def tearDown(self):
+        # Each case starts with the viewport of the window's size.
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     @classmethod
     def tearDownClass(cls):
@@ -79,10 +144,11 @@ class Page(unittest.TestCase):
 
     # What the page offers and shows ------------------------------------
 
-    def open_page(self, fragment=""):
+    def open_page(self, address=""):
+        """The page, with `address` after its name: a query, a fragment."""
         d = self.driver
         d.get("about:blank")  # a fresh page, not a jump within the last one
-        d.get(self.base + fragment)
+        d.get(self.base + address)
         outcome = d.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "kavenor.ready.then(() => done('ready'), (e) => done('failed: ' + e));")
@@ -216,17 +282,210 @@ class Page(unittest.TestCase):
                               "%s did not change the picture of %s" % (name, window))
         self.assertEqual(self.errors(), [])
 
+    def test_back_and_forward_go_between_menu_and_lessons(self):
+        # (what the person does, window shown after it, address's fragment)
+        steps = [
+            ("open 3", "FH13", "#FH13"),
+            ("back", "FMainKavenor", ""),
+            ("forward", "FH13", "#FH13"),
+            ("Menu", "FMainKavenor", ""),
+            ("open 36", "FH76", "#FH76"),
+            ("back", "FMainKavenor", ""),
+            ("back", "FH13", "#FH13"),
+            ("back", "FMainKavenor", ""),
+            ("forward", "FH13", "#FH13"),
+            ("forward", "FMainKavenor", ""),
+            ("forward", "FH76", "#FH76"),
+        ]
+        d = self.driver
+        self.open_page()
+        for i, (action, window, fragment) in enumerate(steps):
+            with self.subTest(step=i, action=action):
+                if action.startswith("open"):
+                    self.control("FMainKavenor", "ButtonLesson" + action.split()[1]).click()
+                elif action == "Menu":
+                    self.control(self.shown(), "ReturnButton").click()
+                else:
+                    getattr(d, action)()
+                self.wait_for(lambda: self.shown() == window, "%s did not show %s" % (action, window))
+                self.assert_only_window(window)
+                self.assertEqual(d.execute_script("return location.hash;"), fragment)
+        # A lesson opened from the address goes back to the menu.
+        self.open_page("#FH31")
+        self.assert_only_window("FH31")
+        d.back()
+        self.wait_for(lambda: self.shown() == "FMainKavenor", "Back from #FH31 left Darcy shown")
+        d.forward()
+        self.wait_for(lambda: self.shown() == "FH31", "Forward did not reopen Darcy")
+        self.assertEqual(self.errors(), [])
+
+    def viewport(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def test_window_fills_the_viewport(self):
+        # (viewport, scale): whole scales from 1 up, any scale below 1.
+        cases = [((1600, 1200), 2), ((1024, 768), 1), ((2400, 1700), 3), ((1519, 1077), 1),
+                 ((1520, 1078), 2), ((400, 700), 400 / 760), ((760, 300), 300 / 539)]
+        self.open_page("#FH11")
+        for (width, height), scale in cases:
+            with self.subTest(viewport=(width, height)):
+                self.viewport(width, height)
+                self.wait_for(lambda: abs(self.driver.execute_script(
+                    "return document.getElementById('FH11').getBoundingClientRect().width;")
+                    - 754 * scale) < 1.5, "the window is not at scale %g" % scale)
+                box = self.driver.execute_script(
+                    "const r = document.getElementById('FH11').getBoundingClientRect();"
+                    "const b = document.querySelector('#FH11 [data-name=ReturnButton]')"
+                    ".getBoundingClientRect();"
+                    "return [r.left, r.top, r.right, r.bottom, r.height, b.width];")
+                left, top, right, bottom, tall, button = box
+                self.assertAlmostEqual(tall, 533 * scale, delta=1.5)
+                self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height,
+                                "the window overflows the viewport: %s" % box)
+                # Centred, and the controls scale with it.
+                self.assertAlmostEqual(left, width - right, delta=1.5)
+                self.assertAlmostEqual(button / scale, self.driver.execute_script(
+                    "return document.querySelector('#FH11 [data-name=ReturnButton]')"
+                    ".offsetWidth;"), delta=0.5)
+
+    def test_figure_is_enlarged_pixel_for_pixel(self):
+        # At scale 2 every pixel of the figure is a square of 2 x 2 of its
+        # colour on the screen: no smoothing between them.
+        self.open_page("#FH11")
+        self.assert_drawn("FH11")
+        self.viewport(1600, 1200)
+        self.wait_for(lambda: self.driver.execute_script(
+            "return getComputedStyle(document.documentElement).getPropertyValue('--kv-scale')"
+            ".trim();") == "2", "the window is not at scale 2")
+        d = self.driver
+        # The figure alone: the controls and the pane over it hidden.
+        d.execute_script("document.querySelectorAll('#FH11 > :not(canvas)')"
+                         ".forEach((e) => { e.style.visibility = 'hidden'; });")
+        width, height, canvas = d.execute_script(CANVAS_PIXELS, "FH11")
+        left, top = d.execute_script(
+            "const r = document.querySelector('#FH11 > canvas').getBoundingClientRect();"
+            "return [r.left, r.top];")
+        shot = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        _, _, screen = png_pixels(base64.b64decode(shot))
+        left, top = int(round(left)), int(round(top))
+        compared, wrong = 0, []
+        for y in range(0, height, 3):
+            for x in range(0, width, 3):
+                i = 4 * (y * width + x)
+                if canvas[i + 3] != 255:
+                    continue
+                colour = tuple(canvas[i:i + 3])
+                for dy in (0, 1):
+                    for dx in (0, 1):
+                        seen = screen[top + 2 * y + dy][left + 2 * x + dx]
+                        compared += 1
+                        if max(abs(a - b) for a, b in zip(seen, colour)) > 2:
+                            wrong.append(((x, y), (dx, dy), colour, seen))
+        self.assertGreater(compared, 10000)
+        self.assertEqual(wrong[:5], [], "%d of %d screen pixels differ" % (len(wrong), compared))
+        self.screenshot("FH11", "porosity-scale2.png")
+
+    def test_seed_fixes_the_random_arrangement(self):
+        # (address, seed the page reports, picture it draws: same letter, same
+        # picture). The grains of FH11 lie at random.
+        cases = [("?seed=5", "5", "a"), ("?seed=6", "6", "b"), ("?seed=5", "5", "a"),
+                 ("?seed=18446744073709551615", "18446744073709551615", "c"),
+                 ("?seed=18446744073709551616", None, None), ("?seed=-1", None, None),
+                 ("?seed=x7", None, None)]
+        pictures = {}
+        for query, seed, picture in cases:
+            with self.subTest(query=query):
+                self.open_page(query + "#FH11")
+                self.assertEqual(self.driver.execute_script("return kavenor.seed;"), seed)
+                self.assert_only_window("FH11")
+                self.assert_drawn("FH11")
+                drawn = self.driver.execute_script(
+                    "return document.querySelector('#FH11 > canvas').toDataURL();")
+                if picture is None:
+                    continue
+                if picture in pictures:
+                    self.assertEqual(drawn, pictures[picture], "seed %s drew another picture" % seed)
+                else:
+                    self.assertNotIn(drawn, pictures.values(), "seed %s drew another's picture" % seed)
+                    pictures[picture] = drawn
+
     def test_help_opens_and_closes_with_ok(self):
         self.open_page()
         box = self.driver.find_element(By.ID, "HelpBox")
-        for showing in (1, 2):  # a second showing is answered as well as the first
-            with self.subTest(showing=showing):
-                self.control("FMainKavenor", "SpeedButtonHelp").click()
+        # (showing, how the help is asked for): a second showing is answered
+        # as well as the first; F1 is the help glyph's key.
+        for showing, asked in ((1, "glyph"), (2, "glyph"), (3, "F1"), (4, "F1")):
+            with self.subTest(showing=showing, asked=asked):
+                if asked == "F1":
+                    ActionChains(self.driver).send_keys(Keys.F1).perform()
+                else:
+                    self.control("FMainKavenor", "SpeedButtonHelp").click()
+                self.wait_for(lambda: box.is_displayed(), "%s did not open the help" % asked)
                 self.assertTrue(box.is_displayed())
                 self.assertIn("main principles of soil mechanics", box.text)
                 box.find_element(By.CSS_SELECTOR, '[data-name="OK"]').click()
                 self.wait_for(lambda: not box.is_displayed(), "OK left the help open")
                 self.assert_only_window("FMainKavenor")
+
+    def test_assistive_technology_is_told_what_each_part_is(self):
+        descriptions = c_strings(os.path.join(ARGS.source, "course", "FigureDescriptions.cpp"),
+                                 r'\{"(FH\d\d)",\s*"((?:[^"\\]|\\.)*)"\}')
+        welcome = c_strings(os.path.join(ARGS.source, "core", "MenuForm.cpp"),
+                            r'const char\* const (kWelcomeName) = "([^"]*)"')["kWelcomeName"]
+        self.assertEqual(len(descriptions), 36)
+        self.open_page()
+        memo = self.control("FMainKavenor", "MemoMain")
+        self.assertEqual(memo.accessible_name, welcome)
+        for number, window, _, caption, _ in self.rows:
+            with self.subTest(window=window):
+                self.control("FMainKavenor", "ButtonLesson%d" % number).click()
+                self.assert_only_window(window)
+                figure = self.driver.find_element(By.CSS_SELECTOR, "#%s > canvas" % window)
+                # ARIA's img, which the browser computes as "image" too.
+                self.assertEqual(figure.get_attribute("role"), "img")
+                self.assertIn(figure.aria_role, ("img", "image"))
+                self.assertEqual(figure.accessible_name, caption)
+                described = self.driver.execute_script(
+                    "return arguments[0].ariaDescribedByElements"
+                    " ? arguments[0].ariaDescribedByElements.map((e) => e.textContent).join(' ')"
+                    " : document.getElementById(arguments[0].getAttribute('aria-describedby'))"
+                    ".textContent;", figure)
+                self.assertEqual(described, descriptions[window])
+                self.assertEqual(self.control(window, "RichEdit").accessible_name, "Theory")
+                self.control(window, "ReturnButton").click()
+
+    def test_page_brings_its_own_faces(self):
+        # (family, weight, style) the controls and the theory are shown in.
+        faces = [("Liberation Sans", "400", "normal"), ("Liberation Sans", "700", "normal"),
+                 ("Liberation Sans", "400", "italic"), ("Liberation Serif", "400", "normal"),
+                 ("EB Garamond", "400", "normal"), ("EB Garamond", "400", "italic")]
+        self.open_page("#FH31")
+        loaded = self.driver.execute_script(
+            "return [...document.fonts].filter((f) => f.status === 'loaded')"
+            ".map((f) => [f.family.replace(/\"/g, ''), f.weight.replace('bold', '700')"
+            ".replace('normal', '400'), f.style]);")
+        served = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)"
+            ".filter((n) => n.includes('/fonts/'));")
+        for family, weight, style in faces:
+            with self.subTest(face=(family, weight, style)):
+                self.assertIn([family, weight, style], loaded)
+        self.assertTrue(served and all(n.startswith(self.base.rsplit("/", 1)[0] + "/fonts/")
+                                       for n in served), served)
+        # The pane's theory and a control's caption in the page's faces.
+        for selector in ("#FH31 [data-name=RichEdit] span", "#FH31 [data-name=ReturnButton]"):
+            with self.subTest(element=selector):
+                self.assertTrue(self.driver.execute_script(
+                    "const s = getComputedStyle(document.querySelector(arguments[0]));"
+                    "return /^(\"Liberation Sans\"|\"EB Garamond\"|\"Liberation Serif\")/"
+                    ".test(s.fontFamily) && document.fonts.check(s.font);", selector), selector)
+        # Each package's faces ship with their licence.
+        for package in ("fonts-liberation2", "fonts-ebgaramond", "fonts-dejavu-core"):
+            with self.subTest(licence=package):
+                with open(os.path.join(ARGS.site, "fonts", package + ".copyright.txt"),
+                          encoding="utf-8") as licence:
+                    self.assertIn("Copyright", licence.read())
 
     def test_exit_question(self):
         # (button that asks, answer, window shown after it)
@@ -260,7 +519,7 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
-    parser.add_argument("--lessons", required=True)
+    parser.add_argument("--source", required=True)
     parser.add_argument("--out", required=True)
     ARGS, rest = parser.parse_known_args()
     if not os.path.isfile(os.path.join(ARGS.site, "kavenor.wasm")):

@@ -6,6 +6,10 @@
 
 (() => {
   const GLYPHS = { back: '\u2190', close: '\u2715', help: '?' };
+  const MENU = 'FMainKavenor';
+  const WIDTH = 754;   // the client area of every window
+  const HEIGHT = 533;
+  const FRAME = 3;     // the window's frame around it
   const course = document.getElementById('course');
   const windows = new Map();  // window number -> { element, canvas, controls, pane }
   const timers = new Map();   // timer number -> { timeout, interval }
@@ -173,7 +177,7 @@
 
   // What the course asks of the page (web/Page.h).
   globalThis.kavenorPage = {
-    window(number, name, caption, background, font) {
+    window(number, name, caption, background, font, figure) {
       const element = document.createElement('section');
       element.id = name;
       element.className = 'kv-window';
@@ -192,6 +196,15 @@
         win.canvas.dataset.name = 'Surface';
         win.canvas.setAttribute('role', 'img');
         win.canvas.setAttribute('aria-label', caption);
+        if (figure) {
+          // What the figure shows, in one sentence: its description.
+          const description = document.createElement('p');
+          description.id = name + 'Figure';
+          description.hidden = true;
+          description.textContent = figure;
+          win.canvas.setAttribute('aria-describedby', description.id);
+          element.append(description);
+        }
         element.append(win.canvas);
       }
       windows.set(number, win);
@@ -211,7 +224,9 @@
     },
 
     show(number, shown) {
-      windows.get(number).element.hidden = !shown;
+      const element = windows.get(number).element;
+      element.hidden = !shown;
+      if (shown) remember(element.id);
     },
 
     // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
@@ -305,6 +320,7 @@
 
     ended() {
       for (const [number, win] of windows) win.element.hidden = true;
+      course.hidden = true;
       for (const [id] of timers) this.timerStop(id);
       const ended = document.getElementById('Ended');
       ended.hidden = false;
@@ -353,27 +369,119 @@
     location.replace(location.pathname + location.search);
   });
 
-  // A lesson named in the address (#FH31) opens as a person opens it: back to
-  // the menu with the Menu button of the lesson shown, then its menu button.
-  function openLinked() {
-    const match = /^#(FH\d\d)$/.exec(location.hash);
-    const lesson = match && document.getElementById(match[1]);
-    if (!lesson || !lesson.classList.contains('kv-window') || !lesson.hidden) return;
-    const shown = course.querySelector('.kv-window:not([hidden])');
-    if (shown && shown !== windows.get(0).element) {
-      shown.querySelector('[data-name="ReturnButton"]').click();
+  // The page's history: every window shown is an entry ({ kavenor: its
+  // name }, the address #FH31 for a lesson), so that the browser's Back and
+  // Forward go between the menu and the lessons. Following an entry, the page
+  // does what a person would: Menu in the lesson shown, then the lesson's
+  // button on the menu.
+  let following = false;
+
+  const lessonNamed = (name) => {
+    const element = /^FH\d\d$/.test(name) && document.getElementById(name);
+    return element && element.classList.contains('kv-window') ? element : null;
+  };
+
+  // The window the address names: its entry's, else its #FH.., else the
+  // menu where it names none; null for a name that is no window.
+  function addressed() {
+    if (history.state && typeof history.state.kavenor === 'string') return history.state.kavenor;
+    if (!location.hash) return MENU;
+    return lessonNamed(location.hash.slice(1)) ? location.hash.slice(1) : null;
+  }
+
+  function remember(name) {
+    if (following || !wasm) return;
+    if (history.state && history.state.kavenor === name) return;
+    const url = name === MENU ? location.pathname + location.search : '#' + name;
+    if (addressed() === name) history.replaceState({ kavenor: name }, '', url);
+    else history.pushState({ kavenor: name }, '', url);
+  }
+
+  function openFromMenu(name) {
+    const menu = windows.get(0).element;
+    if (menu.hidden) return;
+    menu.querySelector(`[data-name="ButtonLesson${lessonNamed(name).dataset.window}"]`).click();
+  }
+
+  function follow() {
+    const target = addressed();
+    const shown = globalThis.kavenor.shown();
+    if (!wasm || !target || !shown || target === shown) return;
+    following = true;
+    try {
+      if (shown !== MENU) lessonNamed(shown).querySelector('[data-name="ReturnButton"]').click();
+      if (target !== MENU) openFromMenu(target);
+    } finally {
+      following = false;
     }
-    if (!windows.get(0).element.hidden) {
-      windows.get(0).element.querySelector(
-        `[data-name="ButtonLesson${lesson.dataset.window}"]`).click();
+    // An address typed in: its entry remembers the window it showed.
+    if (!history.state && globalThis.kavenor.shown() === target) {
+      history.replaceState({ kavenor: target }, '');
     }
   }
-  window.addEventListener('hashchange', openLinked);
+  window.addEventListener('popstate', follow);
+  window.addEventListener('hashchange', follow);
 
-  const ready = KavenorModule().then((module) => {
+  // F1 opens the help on the menu, as the desktop's help key does: the help
+  // glyph takes no focus.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'F1' || globalThis.kavenor.shown() !== MENU) return;
+    if (document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    windows.get(0).element.querySelector('[data-name="SpeedButtonHelp"]').click();
+  });
+
+  // The window at the largest scale that fits the viewport: whole scales
+  // from 1 up, so that the figures' pixels are enlarged whole; below 1 (a
+  // phone) whatever fits.
+  // The viewport's whole size: scroll bars the last scale needed go with it.
+  function fit() {
+    const root = document.documentElement;
+    const room = Math.min(window.innerWidth / (WIDTH + 2 * FRAME),
+                          window.innerHeight / (HEIGHT + 2 * FRAME));
+    const scale = room >= 1 ? Math.floor(room) : Math.max(0.1, Math.floor(room * 1000) / 1000);
+    root.style.setProperty('--kv-scale', String(scale));
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // ?seed=N seeds the random arrangements, as --seed does on the desktop: an
+  // unsigned decimal number of at most 64 bits. Any other seed is refused
+  // and the arrangements stay unseeded.
+  function seed(module) {
+    const text = new URLSearchParams(location.search).get('seed');
+    if (text === null) return null;
+    if (!/^[0-9]{1,20}$/.test(text) || BigInt(text) >= (1n << 64n)) {
+      console.warn(`Kavenor: the seed takes an unsigned decimal number, not '${text}'.`);
+      return null;
+    }
+    const value = BigInt(text);
+    module._kv_seed(Number(value >> 32n), Number(value & 0xffffffffn));
+    return value.toString();
+  }
+
+  // The faces measured for the labels must be there before the course makes
+  // its windows; the sign face is fetched only where a sign needs it.
+  const faces = Promise.allSettled([...document.fonts]
+    .filter((face) => !face.family.includes('DejaVu'))
+    .map((face) => face.load()));
+
+  let seeded = null;
+  const ready = Promise.all([KavenorModule(), faces]).then(([module]) => {
+    seeded = seed(module);
+    following = true;
+    try {
+      module._kv_start();
+    } finally {
+      following = false;
+    }
     wasm = module;
-    wasm._kv_start();
-    openLinked();
+    // The first entry is the menu; a lesson named in the address (#FH31) is
+    // opened from it as a person opens it, an entry after it.
+    const linked = addressed();
+    const lesson = linked && linked !== MENU;
+    history.replaceState({ kavenor: MENU }, '', lesson ? location.pathname + location.search : null);
+    if (lesson) openFromMenu(linked);
   });
   ready.catch((error) => {
     const message = document.getElementById('LoadError');
@@ -383,6 +491,8 @@
 
   globalThis.kavenor = {
     ready,
+    // The seed of the random arrangements (?seed=N), or null.
+    get seed() { return seeded; },
     // The name of the window shown, or '' when none is.
     shown() {
       const shown = course.querySelector('.kv-window:not([hidden])');
