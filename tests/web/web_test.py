@@ -359,6 +359,9 @@ class Page(unittest.TestCase):
             "return getComputedStyle(document.documentElement).getPropertyValue('--kv-scale')"
             ".trim();") == "2", "the window is not at scale 2")
         d = self.driver
+        # The window as scaled: its box is the course's (the window's own is
+        # its size before the scaling).
+        self.screenshot("course", "porosity-scale2.png")
         # The figure alone: the controls and the pane over it hidden.
         d.execute_script("document.querySelectorAll('#FH11 > :not(canvas)')"
                          ".forEach((e) => { e.style.visibility = 'hidden'; });")
@@ -384,7 +387,6 @@ class Page(unittest.TestCase):
                             wrong.append(((x, y), (dx, dy), colour, seen))
         self.assertGreater(compared, 10000)
         self.assertEqual(wrong[:5], [], "%d of %d screen pixels differ" % (len(wrong), compared))
-        self.screenshot("FH11", "porosity-scale2.png")
 
     def test_seed_fixes_the_random_arrangement(self):
         # (address, seed the page reports, picture it draws: same letter, same
