@@ -1,7 +1,7 @@
 // Every moment of the gallery, and every lesson's first 400 ticks, run on the
 // lesson forms alone: each lesson's steps check and run, its picture is
-// drawn, and in the browser's build every picture and every pane comes out as
-// in the desktop's.
+// drawn (its text from the glyph table, core/GlyphText.h), and in the
+// browser's build every picture and every pane comes out as in the desktop's.
 //
 //   kavenor_course_tests --write-pictures=FILE   writes each moment's picture
 //                                                 and pane as digests
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlyphText.h"
 #include "core/LayoutMetrics.h"
 #include "core/LessonForm.h"
 #include "core/LessonTimer.h"
@@ -163,6 +164,8 @@ TEST(Moments, RunTwiceTheyDrawTheSame) {
 }  // namespace kavenor
 
 int main(int argc, char** argv) {
+  // The figures' text as the desktop draws it, from the glyph table.
+  kavenor::InstallGlyphText();
   testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
