@@ -13,6 +13,7 @@
 #include "core/CanvasText.h"
 #include "core/Controls.h"
 #include "core/FaceNames.h"
+#include "core/GlyphText.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "core/TheoryText.h"
@@ -67,36 +68,13 @@ std::unique_ptr<RealTimer> makeTimer(std::function<void()> timeout) {
   return std::make_unique<PageTimer>(std::move(timeout));
 }
 
-// Sizes of text as the page measures it, in the faces it shows. The figures'
-// own text is measured but not drawn yet.
-class PageMetrics final : public ControlMetrics, public CanvasText {
+// The labels' sizes as the page measures them, in the faces it shows. The
+// figures' own text is drawn from the glyph table, as the desktop draws it.
+class PageMetrics final : public ControlMetrics {
  public:
   Point LabelSize(const std::string& text) override {
-    return measure(CssFont(kSansFamily, 8, true, false), text);
-  }
-  void Draw(std::uint32_t*, int, int, int, int, const CanvasFont&, const CanvasBrush&,
-            const std::string&) override {}
-  int Width(const CanvasFont& font, const std::string& text) override {
-    return measure(canvasFont(font), shown(font, text)).x;
-  }
-  int Height(const CanvasFont& font, const std::string& text) override {
-    return measure(canvasFont(font), shown(font, text)).y;
-  }
-
- private:
-  static std::string canvasFont(const CanvasFont& font) {
-    return CssFont(font.Name, font.Size, font.Bold, font.Italic);
-  }
-  // Text in the Symbol face shows as the Greek letters of its codes.
-  static std::string shown(const CanvasFont& font, const std::string& text) {
-    if (CssFamily(font.Name) != CssFamily(kSymbolFamily)) return text;
-    std::u16string letters = ToUtf16(text);
-    for (char16_t& c : letters) c = SymbolChar(c);
-    return ToUtf8(letters);
-  }
-  static Point measure(const std::string& font, const std::string& text) {
     int size[2] = {0, 0};
-    page::Measure(font, text, size);
+    page::Measure(CssFont(kSansFamily, 8, true, false), text, size);
     return {size[0], size[1]};
   }
 };
@@ -180,7 +158,7 @@ EMSCRIPTEN_KEEPALIVE void kv_start() {
   static PageMetrics metrics;
   kavenor::SetRealTimers(makeTimer);
   kavenor::SetControlMetrics(&metrics);
-  kavenor::SetCanvasText(&metrics);
+  kavenor::InstallGlyphText();
   course() = std::make_unique<WebCourse>();
   course()->ShowMenu();
 }

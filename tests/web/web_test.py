@@ -4,9 +4,10 @@
 the menu, every lesson opened with its button and left with Menu, a lesson
 named in the address, the browser's Back and Forward, the window fitted to
 the viewport, a seeded page, the help (its glyph and F1), the exit question,
-what assistive technology is told, and the faces the page brings along.
+what assistive technology is told, the faces the page brings along, and
+figures with text against the desktop's pictures of them, pixel for pixel.
 
-  web_test.py --site DIR --source DIR --out DIR [unittest args]
+  web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR [unittest args]
 """
 
 import argparse
@@ -16,6 +17,7 @@ import http.server
 import os
 import re
 import struct
+import subprocess
 import sys
 import threading
 import unittest
@@ -388,6 +390,35 @@ class Page(unittest.TestCase):
         self.assertGreater(compared, 10000)
         self.assertEqual(wrong[:5], [], "%d of %d screen pixels differ" % (len(wrong), compared))
 
+    def test_figures_are_the_desktops_pixel_for_pixel(self):
+        # Lessons whose opening always draws the same picture (no timer, no
+        # random arrangement), each with text on its figure: the browser's
+        # canvas shows every pixel the desktop's snapshot tool shows of the
+        # window there, the labels included.
+        for window in ("FH41", "FH43", "FH61", "FH63", "FH72"):
+            with self.subTest(window=window):
+                self.open_page("#" + window)
+                self.assert_drawn(window)
+                width, height, canvas = self.driver.execute_script(CANVAS_PIXELS, window)
+                os.makedirs(ARGS.out, exist_ok=True)
+                path = os.path.join(ARGS.out, window + "-desktop.png")
+                subprocess.run([ARGS.snapshot, "--window", window, "--seed", "1", "--png", path],
+                               check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                with open(path, "rb") as png:
+                    desk_width, desk_height, desk = png_pixels(png.read())
+                self.assertEqual((desk_width, desk_height), (width, height))
+                compared, wrong = 0, []
+                for y in range(height):
+                    for x in range(width):
+                        i = 4 * (y * width + x)
+                        if canvas[i + 3] != 255:
+                            continue  # outside the figures
+                        compared += 1
+                        if tuple(canvas[i:i + 3]) != desk[y][x]:
+                            wrong.append(((x, y), tuple(canvas[i:i + 3]), desk[y][x]))
+                self.assertGreater(compared, 60000)
+                self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+
     def test_seed_fixes_the_random_arrangement(self):
         # (address, seed the page reports, picture it draws: same letter, same
         # picture). The grains of FH11 lie at random.
@@ -522,6 +553,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--snapshot", required=True)
     parser.add_argument("--out", required=True)
     ARGS, rest = parser.parse_known_args()
     if not os.path.isfile(os.path.join(ARGS.site, "kavenor.wasm")):
