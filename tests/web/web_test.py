@@ -4,8 +4,10 @@
 the menu, every lesson opened with its button and left with Menu, a lesson
 named in the address, the browser's Back and Forward, the window fitted to
 the viewport, a seeded page, the help (its glyph and F1), the exit question,
-what assistive technology is told, the faces the page brings along, and
-figures with text against the desktop's pictures of them, pixel for pixel.
+what assistive technology is told, the faces the page brings along,
+figures with text against the desktop's pictures of them, pixel for pixel,
+and kavenor.snapshot at every moment of a lesson against the desktop's
+snapshot tool.
 
   web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR [unittest args]
 """
@@ -54,9 +56,9 @@ return [canvas.width, canvas.height, Array.from(data)];
 """
 
 
-def png_pixels(data):
-    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG without
-    interlace, as Chromium's screenshots are."""
+def png_pixels(data, alpha=False):
+    """(width, height, rows of RGB tuples, RGBA with `alpha`) of an 8-bit RGB or
+    RGBA PNG without interlace, as Chromium's and the toolkit's are."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n"
     at, idat, width, height, channels = 8, b"", 0, 0, 0
     while at < len(data):
@@ -75,21 +77,23 @@ def png_pixels(data):
     for _ in range(height):
         kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
         at += 1 + stride
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        if kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+        elif kind != 0:
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                up = previous[i]
+                corner = previous[i - channels] if i >= channels else 0
+                if kind == 1:
+                    line[i] = (line[i] + left) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (left + up) // 2) & 255
+                elif kind == 4:
+                    p = left + up - corner
+                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        kept = 4 if alpha and channels == 4 else 3
+        rows.append([tuple(line[i:i + kept]) for i in range(0, stride, channels)])
         previous = line
     return width, height, rows
 
@@ -108,6 +112,29 @@ def lesson_rows(path):
     rows = re.findall(r'\{\s*(\d+),\s*"(FH\d\d)",\s*"TFH\d\d",\s*"([^"]*)",\s*"([^"]*)",'
                       r'\s*"([^"]*)"', text)
     return [(int(n), window, button, caption, panel) for n, window, button, caption, panel in rows]
+
+
+def lesson_moments(path):
+    """(picture, window, steps) of every moment of a lesson window in the
+    course's list of moments."""
+    moments = []
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            picture, window, steps = words[0], words[1], " ".join(words[2:])
+            if re.fullmatch(r"FH\d\d", window):
+                moments.append((picture, window, steps))
+    return moments
+
+
+# kavenor.snapshot(arguments[0]): ['png', data URL] or ['error', its message].
+SNAPSHOT = """
+const done = arguments[arguments.length - 1];
+kavenor.snapshot(arguments[0]).then((taken) => done(['png', taken.png]),
+                                    (error) => done(['error', String(error.message)]));
+"""
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -418,6 +445,96 @@ class Page(unittest.TestCase):
                             wrong.append(((x, y), tuple(canvas[i:i + 3]), desk[y][x]))
                 self.assertGreater(compared, 60000)
                 self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+
+    def snapshot(self, request):
+        return self.driver.execute_async_script(SNAPSHOT, request)
+
+    def test_snapshots_are_the_desktops_at_every_moment(self):
+        # Each moment of a lesson window in a fresh course seeded with 1: the
+        # page's picture holds, wherever it is opaque, exactly the desktop
+        # snapshot tool's pixels of the window, and what it leaves clear is
+        # outside the window's pictures (the window's own colour there).
+        moments = lesson_moments(os.path.join(ARGS.source, "course", "moments"))
+        self.assertGreater(len(moments), 36)
+        self.open_page()
+        out = os.path.join(ARGS.out, "snapshots")
+        os.makedirs(out, exist_ok=True)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for picture, window, steps in moments:
+            with self.subTest(picture=picture, steps=steps):
+                kind, taken = self.snapshot({"window": window, "seed": 1, "steps": steps})
+                self.assertEqual(kind, "png", taken)
+                prefix = "data:image/png;base64,"
+                self.assertTrue(taken.startswith(prefix))
+                page_png = base64.b64decode(taken[len(prefix):])
+                with open(os.path.join(out, "page-" + picture), "wb") as kept:
+                    kept.write(page_png)
+                width, height, page = png_pixels(page_png, alpha=True)
+                path = os.path.join(out, "desktop-" + picture)
+                subprocess.run([ARGS.snapshot, "--window", window, "--seed", "1", "--steps", steps,
+                                "--png", path], check=True, env=env)
+                with open(path, "rb") as png:
+                    desk_width, desk_height, desk = png_pixels(png.read())
+                self.assertEqual((width, height), (754, 533))
+                self.assertEqual((desk_width, desk_height), (width, height))
+                compared, wrong = 0, []
+                for y in range(height):
+                    for x in range(width):
+                        seen = page[y][x]
+                        if seen[3] != 255:
+                            continue
+                        compared += 1
+                        if seen[:3] != desk[y][x]:
+                            wrong.append(((x, y), seen[:3], desk[y][x]))
+                self.assertGreater(compared, 20000, "the page's picture is all but empty")
+                self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+
+    def test_snapshot_refuses_what_is_no_moment(self):
+        # (request, what the refusal says): the step language's own complaints.
+        cases = [
+            ({"window": "FH12", "steps": "tick:x"}, "tick:x"),
+            ({"window": "FH12", "steps": "tick:1,"}, ""),
+            ({"window": "FH12", "steps": "click:NoSuchButton"}, "no such control NoSuchButton in FH12"),
+            ({"window": "FH12", "steps": "click:ButtonShake,answer:OK"}, "a lesson opens no message box"),
+            ({"window": "FH99"}, "unknown window FH99"),
+            ({"window": "FMainKavenor"}, "the menu's picture is not taken in the page"),
+            ({"window": "FH12", "seed": -1}, "the seed takes an unsigned decimal number"),
+            ({"window": "FH12", "seed": "18446744073709551616"}, "the seed takes an unsigned decimal number"),
+            ({"window": "FH12", "steps": ["tick:1"]}, "the steps are one text"),
+        ]
+        self.open_page()
+        for request, says in cases:
+            with self.subTest(request=request):
+                kind, text = self.snapshot(request)
+                self.assertEqual(kind, "error")
+                self.assertIn(says, text)
+        self.assertEqual(self.snapshot({"window": "FH12", "seed": "18446744073709551615"})[0], "png")
+
+    def test_snapshot_leaves_the_course_shown_as_it_was(self):
+        # The grains of FH11 lie at random: opened again after a snapshot of
+        # it (another seed, other draws) they lie as they would without one,
+        # and the window shown stays shown, its picture untouched.
+        pictures = []
+        for between in (False, True):
+            self.open_page("?seed=5#FH11")
+            self.assert_drawn("FH11")
+            before = self.driver.execute_script(
+                "return document.querySelector('#FH11 > canvas').toDataURL();")
+            if between:
+                for seed in (9, 6):
+                    self.assertEqual(self.snapshot({"window": "FH11", "seed": seed})[0], "png")
+                self.assert_only_window("FH11")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelector('#FH11 > canvas').toDataURL();"), before)
+            self.control("FH11", "ReturnButton").click()
+            self.wait_for(lambda: self.shown() == "FMainKavenor", "Menu did not show the menu")
+            self.control("FMainKavenor", "ButtonLesson1").click()
+            self.wait_for(lambda: self.shown() == "FH11", "FH11 did not open again")
+            self.assert_drawn("FH11")
+            pictures.append(self.driver.execute_script(
+                "return document.querySelector('#FH11 > canvas').toDataURL();"))
+        self.assertEqual(pictures[0], pictures[1])
+        self.assertEqual(self.errors(), [])
 
     def test_seed_fixes_the_random_arrangement(self):
         # (address, seed the page reports, picture it draws: same letter, same
