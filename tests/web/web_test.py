@@ -12,212 +12,20 @@ snapshot tool.
   web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR [unittest args]
 """
 
-import argparse
 import base64
-import functools
-import http.server
 import os
-import re
-import struct
 import subprocess
 import sys
-import threading
-import unittest
-import zlib
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-ARGS = None
-WAIT = 10  # seconds a condition may take to come true
-
-# How many distinct colours the canvas of a window shows (at most 3 counted).
-CANVAS_COLOURS = """
-const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
-if (!canvas) return -1;
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-const seen = new Set();
-for (let i = 0; i < data.length && seen.size < 3; i += 4)
-  if (data[i + 3]) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-return seen.size;
-"""
+import webpage
+from webpage import (CANVAS_PIXELS, SNAPSHOT, c_strings, lesson_moments, png_pixels)
 
 
-# The canvas's pixels of a window: its size, then RGBA bytes as a list.
-CANVAS_PIXELS = """
-const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-return [canvas.width, canvas.height, Array.from(data)];
-"""
-
-
-def png_pixels(data, alpha=False):
-    """(width, height, rows of RGB tuples, RGBA with `alpha`) of an 8-bit RGB or
-    RGBA PNG without interlace, as Chromium's and the toolkit's are."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    at, idat, width, height, channels = 8, b"", 0, 0, 0
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        if kind == 2:
-            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
-        elif kind != 0:
-            for i in range(stride):
-                left = line[i - channels] if i >= channels else 0
-                up = previous[i]
-                corner = previous[i - channels] if i >= channels else 0
-                if kind == 1:
-                    line[i] = (line[i] + left) & 255
-                elif kind == 3:
-                    line[i] = (line[i] + (left + up) // 2) & 255
-                elif kind == 4:
-                    p = left + up - corner
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        kept = 4 if alpha and channels == 4 else 3
-        rows.append([tuple(line[i:i + kept]) for i in range(0, stride, channels)])
-        previous = line
-    return width, height, rows
-
-
-def c_strings(path, pattern):
-    """The matches of `pattern` in a source file, as a dict of its two groups."""
-    with open(path, encoding="utf-8") as source:
-        return dict(re.findall(pattern, source.read()))
-
-
-def lesson_rows(path):
-    """(number, window, button caption, window caption, panel caption) of every row
-    of the lesson table."""
-    with open(path, encoding="utf-8") as table:
-        text = table.read()
-    rows = re.findall(r'\{\s*(\d+),\s*"(FH\d\d)",\s*"TFH\d\d",\s*"([^"]*)",\s*"([^"]*)",'
-                      r'\s*"([^"]*)"', text)
-    return [(int(n), window, button, caption, panel) for n, window, button, caption, panel in rows]
-
-
-def lesson_moments(path):
-    """(picture, window, steps) of every moment of a lesson window in the
-    course's list of moments."""
-    moments = []
-    with open(path, encoding="utf-8") as listing:
-        for line in listing:
-            words = line.split()
-            if not words or words[0].startswith("#"):
-                continue
-            picture, window, steps = words[0], words[1], " ".join(words[2:])
-            if re.fullmatch(r"FH\d\d", window):
-                moments.append((picture, window, steps))
-    return moments
-
-
-# kavenor.snapshot(arguments[0]): ['png', data URL] or ['error', its message].
-SNAPSHOT = """
-const done = arguments[arguments.length - 1];
-kavenor.snapshot(arguments[0]).then((taken) => done(['png', taken.png]),
-                                    (error) => done(['error', String(error.message)]));
-"""
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=ARGS.site)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.base = "http://127.0.0.1:%d/index.html" % cls.server.server_address[1]
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                    "--disable-dev-shm-usage", "--window-size=1024,768"):
-            options.add_argument(arg)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.rows = lesson_rows(os.path.join(ARGS.source, "course", "Lessons.cpp"))
-
-    def tearDown(self):
-        # Each case starts with the viewport of the window's size.
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.shutdown()
-        cls.server.server_close()
-
-    # What the page offers and shows ------------------------------------
-
-    def open_page(self, address=""):
-        """The page, with `address` after its name: a query, a fragment."""
-        d = self.driver
-        d.get("about:blank")  # a fresh page, not a jump within the last one
-        d.get(self.base + address)
-        outcome = d.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "kavenor.ready.then(() => done('ready'), (e) => done('failed: ' + e));")
-        self.assertEqual(outcome, "ready")
-        self.assertEqual(self.errors(), [])
-
-    def errors(self):
-        """What the page logged as errors (a script error, a forbidden eval)."""
-        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
-
-    def shown(self):
-        return self.driver.execute_script("return kavenor.shown();")
-
-    def visible_windows(self):
-        return [w.get_attribute("id")
-                for w in self.driver.find_elements(By.CSS_SELECTOR, ".kv-window")
-                if w.is_displayed()]
-
-    def control(self, window, name):
-        return self.driver.find_element(By.CSS_SELECTOR, '#%s [data-name="%s"]' % (window, name))
-
-    def wait_for(self, condition, what):
-        try:
-            WebDriverWait(self.driver, WAIT).until(lambda d: condition())
-        except TimeoutException:
-            self.fail(what)
-
-    def assert_only_window(self, window):
-        self.assertEqual(self.shown(), window)
-        self.assertEqual(self.visible_windows(), [window])
-
-    def assert_drawn(self, window):
-        self.wait_for(lambda: self.driver.execute_script(CANVAS_COLOURS, window) >= 2,
-                      "the drawing area of %s stayed blank" % window)
-
-    def screenshot(self, window, name):
-        os.makedirs(ARGS.out, exist_ok=True)
-        path = os.path.join(ARGS.out, name)
-        self.assertTrue(self.driver.find_element(By.ID, window).screenshot(path))
-
+class Course(webpage.Page):
     # The cases ----------------------------------------------------------
 
     def test_menu_shows_every_lesson_button(self):
@@ -427,9 +235,9 @@ class Page(unittest.TestCase):
                 self.open_page("#" + window)
                 self.assert_drawn(window)
                 width, height, canvas = self.driver.execute_script(CANVAS_PIXELS, window)
-                os.makedirs(ARGS.out, exist_ok=True)
-                path = os.path.join(ARGS.out, window + "-desktop.png")
-                subprocess.run([ARGS.snapshot, "--window", window, "--seed", "1", "--png", path],
+                os.makedirs(webpage.ARGS.out, exist_ok=True)
+                path = os.path.join(webpage.ARGS.out, window + "-desktop.png")
+                subprocess.run([webpage.ARGS.snapshot, "--window", window, "--seed", "1", "--png", path],
                                check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
                 with open(path, "rb") as png:
                     desk_width, desk_height, desk = png_pixels(png.read())
@@ -454,10 +262,10 @@ class Page(unittest.TestCase):
         # page's picture holds, wherever it is opaque, exactly the desktop
         # snapshot tool's pixels of the window, and what it leaves clear is
         # outside the window's pictures (the window's own colour there).
-        moments = lesson_moments(os.path.join(ARGS.source, "course", "moments"))
+        moments = lesson_moments(os.path.join(webpage.ARGS.source, "course", "moments"))
         self.assertGreater(len(moments), 36)
         self.open_page()
-        out = os.path.join(ARGS.out, "snapshots")
+        out = os.path.join(webpage.ARGS.out, "snapshots")
         os.makedirs(out, exist_ok=True)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         for picture, window, steps in moments:
@@ -471,7 +279,7 @@ class Page(unittest.TestCase):
                     kept.write(page_png)
                 width, height, page = png_pixels(page_png, alpha=True)
                 path = os.path.join(out, "desktop-" + picture)
-                subprocess.run([ARGS.snapshot, "--window", window, "--seed", "1", "--steps", steps,
+                subprocess.run([webpage.ARGS.snapshot, "--window", window, "--seed", "1", "--steps", steps,
                                 "--png", path], check=True, env=env)
                 with open(path, "rb") as png:
                     desk_width, desk_height, desk = png_pixels(png.read())
@@ -579,9 +387,9 @@ class Page(unittest.TestCase):
                 self.assert_only_window("FMainKavenor")
 
     def test_assistive_technology_is_told_what_each_part_is(self):
-        descriptions = c_strings(os.path.join(ARGS.source, "course", "FigureDescriptions.cpp"),
+        descriptions = c_strings(os.path.join(webpage.ARGS.source, "course", "FigureDescriptions.cpp"),
                                  r'\{"(FH\d\d)",\s*"((?:[^"\\]|\\.)*)"\}')
-        welcome = c_strings(os.path.join(ARGS.source, "core", "MenuForm.cpp"),
+        welcome = c_strings(os.path.join(webpage.ARGS.source, "core", "MenuForm.cpp"),
                             r'const char\* const (kWelcomeName) = "([^"]*)"')["kWelcomeName"]
         self.assertEqual(len(descriptions), 36)
         self.open_page()
@@ -633,7 +441,7 @@ class Page(unittest.TestCase):
         # Each package's faces ship with their licence.
         for package in ("fonts-liberation2", "fonts-ebgaramond", "fonts-dejavu-core"):
             with self.subTest(licence=package):
-                with open(os.path.join(ARGS.site, "fonts", package + ".copyright.txt"),
+                with open(os.path.join(webpage.ARGS.site, "fonts", package + ".copyright.txt"),
                           encoding="utf-8") as licence:
                     self.assertIn("Copyright", licence.read())
 
@@ -665,21 +473,6 @@ class Page(unittest.TestCase):
             "Start again did not show the menu")
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--snapshot", required=True)
-    parser.add_argument("--out", required=True)
-    ARGS, rest = parser.parse_known_args()
-    if not os.path.isfile(os.path.join(ARGS.site, "kavenor.wasm")):
-        print("web_test: %s has no kavenor.wasm: build it with make web" % ARGS.site,
-              file=sys.stderr)
-        return 1
-    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
-    return 0 if program.result.wasSuccessful() else 1
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(webpage.run(__doc__.splitlines()[0], extra=("--snapshot",)))
