@@ -6,6 +6,7 @@
 
 #include "lessons/foundations/ConeResistance.h"
 #include "lessons/foundations/H75.h"
+#include "tests/lessons/foundations/ConeResistanceFigures.h"
 #include "core/Random.h"
 #include "tests/lessons/FormFixture.h"
 #include "tests/support/FigureTables.h"
@@ -13,9 +14,9 @@
 namespace kavenor {
 namespace {
 
-constexpr int W = 332, H2 = 390;
-// The standard plot: xl = 33, xr = 299, yt = 39, yb = 351, yl = 287.
-constexpr int xl = 33, xr = 299, yt = 39, yb = 351, yl = 287, jump = 156;
+using namespace cone_test;  // the area, the plot's edges, a curve of our own
+// The rest of the standard plot: xr = 299, the jump 156 pixels.
+constexpr int xr = 299, jump = 156;
 constexpr int kRows = yb - yt + 1;
 
 ConeResistanceModel Sampled(std::uint64_t seed) {
@@ -23,22 +24,6 @@ ConeResistanceModel Sampled(std::uint64_t seed) {
   ConeResistanceModel m;
   m.Sample(W, H2);
   return m;
-}
-
-// A model with a curve of our own: `upper` pixels right of the frame down to
-// yl, `lower` pixels below it.
-ConeResistanceModel Steps(int upper, int lower) {
-  ConeResistanceModel m;
-  m.W = W;
-  m.H2 = H2;
-  for (int y = yt; y <= yb; ++y) m.CurveX.push_back(xl + (y > yl ? lower : upper));
-  return m;
-}
-
-Canvas Picture(const ConeResistanceModel& m) {
-  Canvas c;
-  DrawConeResistance(c, m);
-  return c;
 }
 
 TEST(H75Model, PlotOfTheDoubleHeightArea) {

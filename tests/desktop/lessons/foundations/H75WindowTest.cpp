@@ -12,32 +12,15 @@
 
 #include "lessons/foundations/ConeResistance.h"
 #include "lessons/foundations/H75.h"
+#include "tests/lessons/foundations/ConeResistanceFigures.h"
 #include "desktop/CanvasImage.h"
 #include "tests/support/LessonFixture.h"
 
 namespace kavenor {
 namespace {
 
-constexpr int W = 332, H2 = 390;
+using namespace cone_test;  // the area, the plot's edges, a curve of our own
 constexpr int kLesson = 35;
-// The standard plot: xl = 33, yt = 39, yb = 351, yl = 287.
-constexpr int xl = 33, yt = 39, yb = 351, yl = 287;
-
-// A model with a curve of our own: `upper` pixels right of the frame down to
-// yl, `lower` pixels below it.
-ConeResistanceModel Steps(int upper, int lower) {
-  ConeResistanceModel m;
-  m.W = W;
-  m.H2 = H2;
-  for (int y = yt; y <= yb; ++y) m.CurveX.push_back(xl + (y > yl ? lower : upper));
-  return m;
-}
-
-Canvas Picture(const ConeResistanceModel& m) {
-  Canvas c;
-  DrawConeResistance(c, m);
-  return c;
-}
 
 TEST(H75Labels, LabelsAndDepthScaleWhereTheyBelong) {
   const Canvas c = Picture(Steps(20, 200));

@@ -14,6 +14,7 @@
 #include "course/Lessons.h"
 #include "lessons/shear/H51.h"
 #include "lessons/shear/Mohr.h"
+#include "tests/lessons/shear/MohrFigures.h"
 #include "desktop/CanvasImage.h"
 #include "desktop/Fonts.h"
 #include "core/LessonTimer.h"
@@ -24,24 +25,11 @@
 namespace kavenor {
 namespace {
 
-constexpr int kW = 332;
-constexpr int kH = 390;
+using namespace mohr_test;  // the 332 x 390 area, the element turned
 constexpr int kMohrLesson = 20;
 constexpr double kQuarter = kMohrPi / 2;
 
 std::string at(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-
-MohrModel turnedBy(double angle) {
-  MohrModel m;
-  m.ElementAngle = angle;
-  return m;
-}
-
-Canvas figureAt(double angle) {
-  Canvas c;
-  DrawMohr(c, turnedBy(angle), kW, kH);
-  return c;
-}
 
 // --------------------------------------------------------------- labels
 

@@ -13,6 +13,7 @@
 #include "lessons/shear/H54.h"
 #include "lessons/shear/H55.h"
 #include "lessons/shear/TestCircles.h"
+#include "tests/lessons/shear/TestCirclesFigures.h"
 #include "desktop/LessonWindow.h"
 #include "core/LessonTimer.h"
 #include "core/Primitives.h"
@@ -22,34 +23,7 @@
 namespace kavenor {
 namespace {
 
-// The standard picture: 332 x nearest(175.5) = 176, the origin of the
-// stresses at (83, 88).
-constexpr int kW = 332, kH = 176;
-constexpr int xa = 83, yc = 88;
-
-CircleTestsModel AfterTicks(int ticks) {
-  CircleTestsModel m;
-  m.Activate();
-  for (int i = 0; i < ticks; ++i) m.Tick();
-  return m;
-}
-
-Canvas Picture(const CircleTestsModel& m, const TriaxialTests& tests) {
-  Canvas c;
-  DrawCircleTests(c, m, tests, kW, kH);
-  return c;
-}
-
-// The picture with the axes alone, drawn here from the primitives.
-Canvas AxesOnly() {
-  Canvas c;
-  c.SetSize(kW, kH);
-  c.Rectangle(0, 0, kW, kH);
-  DrawArrow(c, 41, yc, 291, yc);
-  DrawArrow(c, xa, 30, xa, 146);
-  DrawArrow(c, xa, 146, xa, 30);
-  return c;
-}
+using namespace circles_test;  // the standard picture, the model after ticks, the axes, the lessons
 
 // ----------------------------------------------------------------- pane
 
@@ -74,14 +48,6 @@ TEST(H54Pane, LinesAndTheGreekPhi) {
 }
 
 // ------------------------------------------------- both lessons' windows
-
-struct CircleLesson {
-  int number;
-  const char* window;
-  const TriaxialTests* tests;
-};
-const CircleLesson kCircleLessons[] = {{23, "FH54", &kDrainedTests},
-                                       {24, "FH55", &kUndrainedTests}};
 
 TEST(TestCirclesWindow, EachOpeningStartsFromTheAxesAndEachTickAddsACircle) {
   Course& course = test::SharedCourse();
