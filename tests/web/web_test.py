@@ -7,7 +7,8 @@ the viewport, a seeded page, the help (its glyph and F1), the exit question,
 what assistive technology is told, the faces the page brings along, and
 figures with text against the desktop's pictures of them, pixel for pixel.
 
-  web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR [unittest args]
+  web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR --chars FILE
+              [unittest args]
 """
 
 import argparse
@@ -51,6 +52,22 @@ CANVAS_PIXELS = """
 const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
 const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
 return [canvas.width, canvas.height, Array.from(data)];
+"""
+
+
+# Every piece of text on the page (the hidden windows and boxes too) with
+# the first family, the weight and the style it is shown in.
+TEXT_FACES = """
+const out = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+  const text = n.textContent.replace(/\\s/g, '');
+  if (!text || n.parentElement.closest('script, style')) continue;
+  const s = getComputedStyle(n.parentElement);
+  const family = s.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
+  out.push([family, s.fontWeight, s.fontStyle, text]);
+}
+return out;
 """
 
 
@@ -492,7 +509,7 @@ class Page(unittest.TestCase):
         # (family, weight, style) the controls and the theory are shown in.
         faces = [("Liberation Sans", "400", "normal"), ("Liberation Sans", "700", "normal"),
                  ("Liberation Sans", "400", "italic"), ("Liberation Serif", "400", "normal"),
-                 ("EB Garamond", "400", "normal"), ("EB Garamond", "400", "italic")]
+                 ("EB Garamond", "400", "normal")]
         self.open_page("#FH31")
         loaded = self.driver.execute_script(
             "return [...document.fonts].filter((f) => f.status === 'loaded')"
@@ -504,8 +521,9 @@ class Page(unittest.TestCase):
         for family, weight, style in faces:
             with self.subTest(face=(family, weight, style)):
                 self.assertIn([family, weight, style], loaded)
+        # The faces come from the site itself, cut down by the build, as WOFF2.
         self.assertTrue(served and all(n.startswith(self.base.rsplit("/", 1)[0] + "/fonts/")
-                                       for n in served), served)
+                                       and n.endswith(".woff2") for n in served), served)
         # The pane's theory and a control's caption in the page's faces.
         for selector in ("#FH31 [data-name=RichEdit] span", "#FH31 [data-name=ReturnButton]"):
             with self.subTest(element=selector):
@@ -519,6 +537,30 @@ class Page(unittest.TestCase):
                 with open(os.path.join(ARGS.site, "fonts", package + ".copyright.txt"),
                           encoding="utf-8") as licence:
                     self.assertIn("Copyright", licence.read())
+
+    def test_every_text_is_in_a_face_the_page_brings(self):
+        # The page brings only some styles of its faces, each cut down to the
+        # characters the build found in the sources (ARGS.chars): every text
+        # of every window and box must be in a face and style the page
+        # declares, and in characters the faces kept; else the browser makes
+        # up a bold or italic or takes a face of the machine for a letter.
+        with open(ARGS.chars, encoding="ascii") as f:
+            kept = {chr(int(line.strip()[2:], 16)) for line in f if line.strip()}
+        self.assertIn("A", kept)
+        shown = {}  # (window, first family, weight, style) -> characters
+        for window in ["FMainKavenor"] + [row[1] for row in self.rows]:
+            self.open_page("" if window == "FMainKavenor" else "#" + window)
+            self.assert_only_window(window)
+            for family, weight, style, text in self.driver.execute_script(TEXT_FACES):
+                shown.setdefault((window, family, weight, style), set()).update(text)
+        declared = self.driver.execute_script(
+            "return [...document.fonts].map((f) => [f.family.replace(/\"/g, ''),"
+            " f.weight.replace('bold', '700').replace('normal', '400'), f.style]);")
+        self.assertTrue(any(k[1] == "Liberation Serif" for k in shown), "no Greek was shown")
+        for (window, family, weight, style), chars in sorted(shown.items()):
+            with self.subTest(window=window, face=(family, weight, style)):
+                self.assertIn([family, weight, style], declared)
+                self.assertEqual(sorted(chars - kept), [])
 
     def test_exit_question(self):
         # (button that asks, answer, window shown after it)
@@ -555,6 +597,7 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--snapshot", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--chars", required=True)
     ARGS, rest = parser.parse_known_args()
     if not os.path.isfile(os.path.join(ARGS.site, "kavenor.wasm")):
         print("web_test: %s has no kavenor.wasm: build it with make web" % ARGS.site,
