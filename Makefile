@@ -82,9 +82,11 @@ sanitize-build: deps $(SANITIZE)/build.ninja
 # sanitizers, the toolkit's Wayland plugin (Qt 6.4) now and then destroys a
 # window's pending frame callback twice when the window is hidden
 # (QWaylandWindow::reset) and the client library aborts. The plain suite
-# (make test) runs it once.
-check-sanitize: sanitize-build wasm web
-	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '^wayland$$'
+# (make test) runs it once. The browser's page (label web) is run by make
+# test alone: the sanitizers look at the native program, not at the page.
+check-sanitize: sanitize-build wasm
+	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '^wayland$$' \
+	  -LE '^web$$'
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^wayland$$' \
 	  --repeat until-pass:10
 

@@ -57,4 +57,16 @@ double Random() {
   return static_cast<double>(splitmix(generator().state) >> 11) * 0x1.0p-53;
 }
 
+RandomState SaveRandom() {
+  const Generator& g = generator();
+  return {g.state, g.seedSource, g.reseeds};
+}
+
+void RestoreRandom(const RandomState& saved) {
+  Generator& g = generator();
+  g.state = saved.state;
+  g.seedSource = saved.seedSource;
+  g.reseeds = saved.reseeds;
+}
+
 }  // namespace kavenor

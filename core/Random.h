@@ -8,6 +8,7 @@
 // starts a fresh sequence.
 
 #include <cstdint>
+#include <optional>
 
 namespace kavenor {
 
@@ -17,5 +18,16 @@ void Randomize();
 int Random(int n);
 // A real in [0, 1).
 double Random();
+
+// The generator's whole state, to set aside and put back: a second course
+// made beside the one shown, seeded for its own picture, leaves the shown
+// one's draws where they were.
+struct RandomState {
+  std::uint64_t state = 0;
+  std::optional<std::uint64_t> seedSource;
+  std::uint64_t reseeds = 0;
+};
+RandomState SaveRandom();
+void RestoreRandom(const RandomState& saved);
 
 }  // namespace kavenor

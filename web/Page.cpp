@@ -31,6 +31,13 @@ EM_JS(void, kvTimerStart, (int timer, int firstIn, int every), {
   globalThis.kavenorPage.timerStart(timer, firstIn, every);
 });
 EM_JS(void, kvTimerStop, (int timer), { globalThis.kavenorPage.timerStop(timer); });
+EM_JS(void, kvSnapshot, (const void* pixels, int w, int h), {
+  globalThis.kavenorPage.snapshot(pixels ? HEAPU32.subarray(pixels >> 2, (pixels >> 2) + w * h)
+                                         : null, w, h);
+});
+EM_JS(void, kvSnapshotFailed, (const char* message), {
+  globalThis.kavenorPage.snapshotFailed(UTF8ToString(message));
+});
 EM_JS(void, kvMeasure, (const char* font, const char* text, int* out), {
   const size = globalThis.kavenorPage.measure(UTF8ToString(font), UTF8ToString(text));
   HEAP32[out >> 2] = size[0];
@@ -58,6 +65,8 @@ void AskExit(const std::string& question) { kvAskExit(question.c_str()); }
 void Ended() { kvEnded(); }
 void TimerStart(int timer, int firstIn, int every) { kvTimerStart(timer, firstIn, every); }
 void TimerStop(int timer) { kvTimerStop(timer); }
+void Snapshot(const void* pixels, int width, int height) { kvSnapshot(pixels, width, height); }
+void SnapshotFailed(const std::string& message) { kvSnapshotFailed(message.c_str()); }
 void Measure(const std::string& cssFont, const std::string& text, int* widthHeight) {
   kvMeasure(cssFont.c_str(), text.c_str(), widthHeight);
 }

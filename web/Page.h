@@ -26,6 +26,10 @@ void AskExit(const std::string& question);
 void Ended();
 void TimerStart(int timer, int firstIn, int every);
 void TimerStop(int timer);
+// The picture kv_snapshot took: a surface of premultiplied 0xAARRGGBB pixels
+// (none when the window shows no picture), or why it could not be taken.
+void Snapshot(const void* pixels, int width, int height);
+void SnapshotFailed(const std::string& message);
 // The width and height of one line of text in a CSS font.
 void Measure(const std::string& cssFont, const std::string& text, int* widthHeight);
 

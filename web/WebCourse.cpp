@@ -4,9 +4,11 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Canvas.h"
@@ -14,10 +16,13 @@
 #include "core/Controls.h"
 #include "core/FaceNames.h"
 #include "core/GlyphText.h"
+#include "core/LayoutMetrics.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
 #include "core/TheoryText.h"
+#include "core/MenuForm.h"
 #include "course/Lessons.h"
+#include "course/StepLanguage.h"
 #include "web/Page.h"
 #include "web/WebFaces.h"
 #include "web/WebFonts.h"
@@ -134,6 +139,99 @@ WebCourse* running() {
   return c && !c->Ended() ? c : nullptr;
 }
 
+// A course made beside the one shown, for one picture: the menu's form, then
+// the lessons' forms in lesson order, as the desktop's course makes them, but
+// with no face of the page; nothing of it is ever shown. While it lives the
+// shown course's random draws are set aside and its timers have no real time
+// (manual, as in the snapshot tool): it runs only on the steps it is given,
+// within one call, so the shown course never sees it.
+class AsideCourse {
+ public:
+  explicit AsideCourse(std::uint64_t seed) : random_(SaveRandom()), manual_(LessonTimer::Manual()) {
+    LessonTimer::SetManual(true);
+    SetRealTimers(nullptr);
+    // Seeded before anything is made, as --seed seeds the desktop's course.
+    SeedRandom(seed);
+    menu_ = std::make_unique<MenuForm>(Lessons());
+    for (const LessonEntry& e : Lessons()) {
+      lessons_[e.number - 1] = e.make(e);
+      lessons_[e.number - 1]->EndComposition();
+    }
+  }
+  ~AsideCourse() {
+    for (auto& lesson : lessons_) lesson.reset();
+    menu_.reset();
+    SetRealTimers(makeTimer);
+    LessonTimer::SetManual(manual_);
+    RestoreRandom(random_);
+  }
+  AsideCourse(const AsideCourse&) = delete;
+  AsideCourse& operator=(const AsideCourse&) = delete;
+
+  LessonForm& Lesson(int number) { return *lessons_.at(number - 1); }
+
+ private:
+  RandomState random_;
+  bool manual_;
+  std::unique_ptr<MenuForm> menu_;
+  std::array<std::unique_ptr<LessonForm>, kLessonCount> lessons_;
+};
+
+// The picture of `window` after `steps` (comma-separated, as --steps takes
+// them) in a fresh course seeded with `seed`, given to the page; a bad step
+// throws StepError with the step's complaint.
+void snapshot(const std::string& window, std::uint64_t seed, const std::string& steps) {
+  std::vector<StepText> parsed;
+  if (!steps.empty())
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = steps.find(',', start);
+      parsed.push_back(ParseStepText(steps.substr(start, comma - start)));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  if (window == "FMainKavenor") throw StepError{"the menu's picture is not taken in the page"};
+  const LessonEntry* entry = FindLesson(window.c_str());
+  if (!entry) throw StepError{"unknown window " + window};
+
+  AsideCourse aside(seed);
+  LessonForm& form = aside.Lesson(entry->number);
+  FormSteps runner(form);
+  runner.Check(parsed);
+  // Opened as the menu opens it (WebCourse::OpenLesson): a showing asks for
+  // its first repaint, as the desktop's window system does; so does each
+  // showing again after Menu.
+  runner.Open();
+  form.SystemRepaint();
+  bool shown = true;
+  for (const StepText& step : parsed) {
+    runner.Run(step);
+    if (step.verb == Verb::Menu) {
+      shown = false;
+    } else if (step.verb == Verb::Open) {
+      if (!shown) form.SystemRepaint();
+      shown = true;
+    }
+  }
+  const FormSurface& s = form.Surface();
+  if (s.Empty()) {
+    page::Snapshot(nullptr, kClientWidth, kClientHeight);
+    return;
+  }
+  // What the window shows of its pictures: not where a control or the theory
+  // lies over them (a button's edge over a figure's frame).
+  std::vector<std::uint32_t> pixels = s.pixels;
+  const auto clear = [&](const Rect& over) {
+    const Rect r = over.Intersected({0, 0, s.width, s.height});
+    if (r.Empty()) return;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * s.width + r.x, r.width, 0u);
+  };
+  for (const auto& c : form.Controls())
+    if (c->Visible()) clear({c->X(), c->Y(), c->Width(), c->Height()});
+  clear(form.PaneGeometry());
+  page::Snapshot(pixels.data(), s.width, s.height);
+}
+
 }  // namespace
 }  // namespace kavenor::web
 
@@ -161,6 +259,25 @@ EMSCRIPTEN_KEEPALIVE void kv_start() {
   kavenor::InstallGlyphText();
   course() = std::make_unique<WebCourse>();
   course()->ShowMenu();
+}
+
+// The picture of a lesson window in a fresh course beside the one shown (the
+// steps as the snapshot tool's --steps), given to the page's snapshot or, for
+// a bad window or step, its complaint to snapshotFailed. 1 when taken.
+EMSCRIPTEN_KEEPALIVE int kv_snapshot(const char* window, unsigned seedHigh, unsigned seedLow,
+                                     const char* steps) {
+  using namespace kavenor::web;
+  if (!course()) {
+    kavenor::page::SnapshotFailed("the course has not started");
+    return 0;
+  }
+  try {
+    snapshot(window, (static_cast<std::uint64_t>(seedHigh) << 32) | seedLow, steps);
+    return 1;
+  } catch (const kavenor::StepError& error) {
+    kavenor::page::SnapshotFailed(error.message);
+    return 0;
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_click(int window, int control) {

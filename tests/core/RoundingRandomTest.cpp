@@ -69,5 +69,25 @@ TEST(RandomGenerator, ASeedGivesTheSameNumbersInEveryBuild) {
   EXPECT_EQ(Random(1 << 30), 774713509);
 }
 
+// What is set aside comes back whole: the draws and the reseeds go on as if
+// another seeded course had drawn nothing between.
+TEST(RandomGenerator, ASetAsideStateComesBackWhole) {
+  SeedRandom(11);
+  draws(3, 100);
+  const RandomState saved = SaveRandom();
+  const std::vector<int> before = draws(20, 1000);
+  Randomize();
+  const std::vector<int> reseeded = draws(20, 1000);
+
+  RestoreRandom(saved);
+  SeedRandom(99);  // the other course's own seed and draws
+  Randomize();
+  draws(50, 1000);
+  RestoreRandom(saved);
+  EXPECT_EQ(draws(20, 1000), before);
+  Randomize();
+  EXPECT_EQ(draws(20, 1000), reseeded);
+}
+
 }  // namespace
 }  // namespace kavenor

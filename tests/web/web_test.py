@@ -4,55 +4,26 @@
 the menu, every lesson opened with its button and left with Menu, a lesson
 named in the address, the browser's Back and Forward, the window fitted to
 the viewport, a seeded page, the help (its glyph and F1), the exit question,
-what assistive technology is told, the faces the page brings along, and
-figures with text against the desktop's pictures of them, pixel for pixel.
+what assistive technology is told, the faces the page brings along,
+figures with text against the desktop's pictures of them, pixel for pixel,
+and kavenor.snapshot at every moment of a lesson against the desktop's
+snapshot tool.
 
   web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR --chars FILE
               [unittest args]
 """
 
-import argparse
 import base64
-import functools
-import http.server
 import os
-import re
-import struct
 import subprocess
 import sys
-import threading
-import unittest
-import zlib
 
-from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-ARGS = None
-WAIT = 10  # seconds a condition may take to come true
-
-# How many distinct colours the canvas of a window shows (at most 3 counted).
-CANVAS_COLOURS = """
-const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
-if (!canvas) return -1;
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-const seen = new Set();
-for (let i = 0; i < data.length && seen.size < 3; i += 4)
-  if (data[i + 3]) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-return seen.size;
-"""
-
-
-# The canvas's pixels of a window: its size, then RGBA bytes as a list.
-CANVAS_PIXELS = """
-const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
-const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-return [canvas.width, canvas.height, Array.from(data)];
-"""
+import webpage
+from webpage import (CANVAS_PIXELS, SNAPSHOT, c_strings, lesson_moments, png_pixels)
 
 
 # Every piece of text on the page (the hidden windows and boxes too) with
@@ -71,143 +42,7 @@ return out;
 """
 
 
-def png_pixels(data):
-    """(width, height, rows of RGB tuples) of an 8-bit RGB or RGBA PNG without
-    interlace, as Chromium's screenshots are."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    at, idat, width, height, channels = 8, b"", 0, 0, 0
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
-        previous = line
-    return width, height, rows
-
-
-def c_strings(path, pattern):
-    """The matches of `pattern` in a source file, as a dict of its two groups."""
-    with open(path, encoding="utf-8") as source:
-        return dict(re.findall(pattern, source.read()))
-
-
-def lesson_rows(path):
-    """(number, window, button caption, window caption, panel caption) of every row
-    of the lesson table."""
-    with open(path, encoding="utf-8") as table:
-        text = table.read()
-    rows = re.findall(r'\{\s*(\d+),\s*"(FH\d\d)",\s*"TFH\d\d",\s*"([^"]*)",\s*"([^"]*)",'
-                      r'\s*"([^"]*)"', text)
-    return [(int(n), window, button, caption, panel) for n, window, button, caption, panel in rows]
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=ARGS.site)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.base = "http://127.0.0.1:%d/index.html" % cls.server.server_address[1]
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                    "--disable-dev-shm-usage", "--window-size=1024,768"):
-            options.add_argument(arg)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.rows = lesson_rows(os.path.join(ARGS.source, "course", "Lessons.cpp"))
-
-    def tearDown(self):
-        # Each case starts with the viewport of the window's size.
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.shutdown()
-        cls.server.server_close()
-
-    # What the page offers and shows ------------------------------------
-
-    def open_page(self, address=""):
-        """The page, with `address` after its name: a query, a fragment."""
-        d = self.driver
-        d.get("about:blank")  # a fresh page, not a jump within the last one
-        d.get(self.base + address)
-        outcome = d.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "kavenor.ready.then(() => done('ready'), (e) => done('failed: ' + e));")
-        self.assertEqual(outcome, "ready")
-        self.assertEqual(self.errors(), [])
-
-    def errors(self):
-        """What the page logged as errors (a script error, a forbidden eval)."""
-        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
-
-    def shown(self):
-        return self.driver.execute_script("return kavenor.shown();")
-
-    def visible_windows(self):
-        return [w.get_attribute("id")
-                for w in self.driver.find_elements(By.CSS_SELECTOR, ".kv-window")
-                if w.is_displayed()]
-
-    def control(self, window, name):
-        return self.driver.find_element(By.CSS_SELECTOR, '#%s [data-name="%s"]' % (window, name))
-
-    def wait_for(self, condition, what):
-        try:
-            WebDriverWait(self.driver, WAIT).until(lambda d: condition())
-        except TimeoutException:
-            self.fail(what)
-
-    def assert_only_window(self, window):
-        self.assertEqual(self.shown(), window)
-        self.assertEqual(self.visible_windows(), [window])
-
-    def assert_drawn(self, window):
-        self.wait_for(lambda: self.driver.execute_script(CANVAS_COLOURS, window) >= 2,
-                      "the drawing area of %s stayed blank" % window)
-
-    def screenshot(self, window, name):
-        os.makedirs(ARGS.out, exist_ok=True)
-        path = os.path.join(ARGS.out, name)
-        self.assertTrue(self.driver.find_element(By.ID, window).screenshot(path))
-
+class Course(webpage.Page):
     # The cases ----------------------------------------------------------
 
     def test_menu_shows_every_lesson_button(self):
@@ -417,9 +252,9 @@ class Page(unittest.TestCase):
                 self.open_page("#" + window)
                 self.assert_drawn(window)
                 width, height, canvas = self.driver.execute_script(CANVAS_PIXELS, window)
-                os.makedirs(ARGS.out, exist_ok=True)
-                path = os.path.join(ARGS.out, window + "-desktop.png")
-                subprocess.run([ARGS.snapshot, "--window", window, "--seed", "1", "--png", path],
+                os.makedirs(webpage.ARGS.out, exist_ok=True)
+                path = os.path.join(webpage.ARGS.out, window + "-desktop.png")
+                subprocess.run([webpage.ARGS.snapshot, "--window", window, "--seed", "1", "--png", path],
                                check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
                 with open(path, "rb") as png:
                     desk_width, desk_height, desk = png_pixels(png.read())
@@ -435,6 +270,96 @@ class Page(unittest.TestCase):
                             wrong.append(((x, y), tuple(canvas[i:i + 3]), desk[y][x]))
                 self.assertGreater(compared, 60000)
                 self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+
+    def snapshot(self, request):
+        return self.driver.execute_async_script(SNAPSHOT, request)
+
+    def test_snapshots_are_the_desktops_at_every_moment(self):
+        # Each moment of a lesson window in a fresh course seeded with 1: the
+        # page's picture holds, wherever it is opaque, exactly the desktop
+        # snapshot tool's pixels of the window, and what it leaves clear is
+        # outside the window's pictures (the window's own colour there).
+        moments = lesson_moments(os.path.join(webpage.ARGS.source, "course", "moments"))
+        self.assertGreater(len(moments), 36)
+        self.open_page()
+        out = os.path.join(webpage.ARGS.out, "snapshots")
+        os.makedirs(out, exist_ok=True)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for picture, window, steps in moments:
+            with self.subTest(picture=picture, steps=steps):
+                kind, taken = self.snapshot({"window": window, "seed": 1, "steps": steps})
+                self.assertEqual(kind, "png", taken)
+                prefix = "data:image/png;base64,"
+                self.assertTrue(taken.startswith(prefix))
+                page_png = base64.b64decode(taken[len(prefix):])
+                with open(os.path.join(out, "page-" + picture), "wb") as kept:
+                    kept.write(page_png)
+                width, height, page = png_pixels(page_png, alpha=True)
+                path = os.path.join(out, "desktop-" + picture)
+                subprocess.run([webpage.ARGS.snapshot, "--window", window, "--seed", "1", "--steps", steps,
+                                "--png", path], check=True, env=env)
+                with open(path, "rb") as png:
+                    desk_width, desk_height, desk = png_pixels(png.read())
+                self.assertEqual((width, height), (754, 533))
+                self.assertEqual((desk_width, desk_height), (width, height))
+                compared, wrong = 0, []
+                for y in range(height):
+                    for x in range(width):
+                        seen = page[y][x]
+                        if seen[3] != 255:
+                            continue
+                        compared += 1
+                        if seen[:3] != desk[y][x]:
+                            wrong.append(((x, y), seen[:3], desk[y][x]))
+                self.assertGreater(compared, 20000, "the page's picture is all but empty")
+                self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+
+    def test_snapshot_refuses_what_is_no_moment(self):
+        # (request, what the refusal says): the step language's own complaints.
+        cases = [
+            ({"window": "FH12", "steps": "tick:x"}, "tick:x"),
+            ({"window": "FH12", "steps": "tick:1,"}, ""),
+            ({"window": "FH12", "steps": "click:NoSuchButton"}, "no such control NoSuchButton in FH12"),
+            ({"window": "FH12", "steps": "click:ButtonShake,answer:OK"}, "a lesson opens no message box"),
+            ({"window": "FH99"}, "unknown window FH99"),
+            ({"window": "FMainKavenor"}, "the menu's picture is not taken in the page"),
+            ({"window": "FH12", "seed": -1}, "the seed takes an unsigned decimal number"),
+            ({"window": "FH12", "seed": "18446744073709551616"}, "the seed takes an unsigned decimal number"),
+            ({"window": "FH12", "steps": ["tick:1"]}, "the steps are one text"),
+        ]
+        self.open_page()
+        for request, says in cases:
+            with self.subTest(request=request):
+                kind, text = self.snapshot(request)
+                self.assertEqual(kind, "error")
+                self.assertIn(says, text)
+        self.assertEqual(self.snapshot({"window": "FH12", "seed": "18446744073709551615"})[0], "png")
+
+    def test_snapshot_leaves_the_course_shown_as_it_was(self):
+        # The grains of FH11 lie at random: opened again after a snapshot of
+        # it (another seed, other draws) they lie as they would without one,
+        # and the window shown stays shown, its picture untouched.
+        pictures = []
+        for between in (False, True):
+            self.open_page("?seed=5#FH11")
+            self.assert_drawn("FH11")
+            before = self.driver.execute_script(
+                "return document.querySelector('#FH11 > canvas').toDataURL();")
+            if between:
+                for seed in (9, 6):
+                    self.assertEqual(self.snapshot({"window": "FH11", "seed": seed})[0], "png")
+                self.assert_only_window("FH11")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelector('#FH11 > canvas').toDataURL();"), before)
+            self.control("FH11", "ReturnButton").click()
+            self.wait_for(lambda: self.shown() == "FMainKavenor", "Menu did not show the menu")
+            self.control("FMainKavenor", "ButtonLesson1").click()
+            self.wait_for(lambda: self.shown() == "FH11", "FH11 did not open again")
+            self.assert_drawn("FH11")
+            pictures.append(self.driver.execute_script(
+                "return document.querySelector('#FH11 > canvas').toDataURL();"))
+        self.assertEqual(pictures[0], pictures[1])
+        self.assertEqual(self.errors(), [])
 
     def test_seed_fixes_the_random_arrangement(self):
         # (address, seed the page reports, picture it draws: same letter, same
@@ -479,9 +404,9 @@ class Page(unittest.TestCase):
                 self.assert_only_window("FMainKavenor")
 
     def test_assistive_technology_is_told_what_each_part_is(self):
-        descriptions = c_strings(os.path.join(ARGS.source, "course", "FigureDescriptions.cpp"),
+        descriptions = c_strings(os.path.join(webpage.ARGS.source, "course", "FigureDescriptions.cpp"),
                                  r'\{"(FH\d\d)",\s*"((?:[^"\\]|\\.)*)"\}')
-        welcome = c_strings(os.path.join(ARGS.source, "core", "MenuForm.cpp"),
+        welcome = c_strings(os.path.join(webpage.ARGS.source, "core", "MenuForm.cpp"),
                             r'const char\* const (kWelcomeName) = "([^"]*)"')["kWelcomeName"]
         self.assertEqual(len(descriptions), 36)
         self.open_page()
@@ -534,17 +459,17 @@ class Page(unittest.TestCase):
         # Each package's faces ship with their licence.
         for package in ("fonts-liberation2", "fonts-ebgaramond", "fonts-dejavu-core"):
             with self.subTest(licence=package):
-                with open(os.path.join(ARGS.site, "fonts", package + ".copyright.txt"),
+                with open(os.path.join(webpage.ARGS.site, "fonts", package + ".copyright.txt"),
                           encoding="utf-8") as licence:
                     self.assertIn("Copyright", licence.read())
 
     def test_every_text_is_in_a_face_the_page_brings(self):
         # The page brings only some styles of its faces, each cut down to the
-        # characters the build found in the sources (ARGS.chars): every text
+        # characters the build found in the sources (--chars): every text
         # of every window and box must be in a face and style the page
         # declares, and in characters the faces kept; else the browser makes
         # up a bold or italic or takes a face of the machine for a letter.
-        with open(ARGS.chars, encoding="ascii") as f:
+        with open(webpage.ARGS.chars, encoding="ascii") as f:
             kept = {chr(int(line.strip()[2:], 16)) for line in f if line.strip()}
         self.assertIn("A", kept)
         shown = {}  # (window, first family, weight, style) -> characters
@@ -590,22 +515,6 @@ class Page(unittest.TestCase):
             "Start again did not show the menu")
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--snapshot", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--chars", required=True)
-    ARGS, rest = parser.parse_known_args()
-    if not os.path.isfile(os.path.join(ARGS.site, "kavenor.wasm")):
-        print("web_test: %s has no kavenor.wasm: build it with make web" % ARGS.site,
-              file=sys.stderr)
-        return 1
-    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
-    return 0 if program.result.wasSuccessful() else 1
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(webpage.run(__doc__.splitlines()[0], extra=("--snapshot", "--chars")))

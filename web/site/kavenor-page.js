@@ -14,6 +14,7 @@
   const windows = new Map();  // window number -> { element, canvas, controls, pane }
   const timers = new Map();   // timer number -> { timeout, interval }
   let wasm = null;            // the course's module, once loaded
+  let taken = null;           // what the last kv_snapshot gave the page
   const measurer = document.createElement('canvas').getContext('2d');
 
   const call = (name, ...args) => { if (wasm) wasm['_' + name](...args); };
@@ -175,6 +176,32 @@
     }
   }
 
+  // The rectangle (x, y, w, h) of a surface of premultiplied 0xAARRGGBB
+  // pixels, `sw` wide, as the RGBA bytes of an ImageData.
+  function rgba(pixels, sw, x, y, w, h) {
+    const image = new ImageData(w, h);
+    const out = image.data;
+    let o = 0;
+    for (let row = y; row < y + h; ++row) {
+      for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
+        const p = pixels[i];
+        const a = p >>> 24;
+        if (a === 0) continue;
+        if (a === 255) {
+          out[o] = (p >>> 16) & 255;
+          out[o + 1] = (p >>> 8) & 255;
+          out[o + 2] = p & 255;
+        } else {
+          out[o] = Math.min(255, Math.round((((p >>> 16) & 255) * 255) / a));
+          out[o + 1] = Math.min(255, Math.round((((p >>> 8) & 255) * 255) / a));
+          out[o + 2] = Math.min(255, Math.round(((p & 255) * 255) / a));
+        }
+        out[o + 3] = a;
+      }
+    }
+    return image;
+  }
+
   // What the course asks of the page (web/Page.h).
   globalThis.kavenorPage = {
     window(number, name, caption, background, font, figure) {
@@ -230,6 +257,14 @@
     },
 
     // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
+    // The picture kv_snapshot took, kept until kavenor.snapshot encodes it.
+    snapshot(pixels, w, h) {
+      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null };
+    },
+    snapshotFailed(message) {
+      taken = { error: message };
+    },
+
     surface(number, pixels, sw, sh, x, y, w, h) {
       const win = windows.get(number);
       const canvas = win.canvas;
@@ -238,27 +273,7 @@
         canvas.height = sh;
         x = 0; y = 0; w = sw; h = sh;
       }
-      const image = new ImageData(w, h);
-      const out = image.data;
-      let o = 0;
-      for (let row = y; row < y + h; ++row) {
-        for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
-          const p = pixels[i];
-          const a = p >>> 24;
-          if (a === 0) continue;
-          if (a === 255) {
-            out[o] = (p >>> 16) & 255;
-            out[o + 1] = (p >>> 8) & 255;
-            out[o + 2] = p & 255;
-          } else {
-            out[o] = Math.min(255, Math.round((((p >>> 16) & 255) * 255) / a));
-            out[o + 1] = Math.min(255, Math.round((((p >>> 8) & 255) * 255) / a));
-            out[o + 2] = Math.min(255, Math.round(((p & 255) * 255) / a));
-          }
-          out[o + 3] = a;
-        }
-      }
-      canvas.getContext('2d').putImageData(image, x, y);
+      canvas.getContext('2d').putImageData(rgba(pixels, sw, x, y, w, h), x, y);
     },
 
     // The theory: its text in the runs' faces, at the pane's place.
@@ -448,10 +463,11 @@
   // ?seed=N seeds the random arrangements, as --seed does on the desktop: an
   // unsigned decimal number of at most 64 bits. Any other seed is refused
   // and the arrangements stay unseeded.
+  const plainSeed = (text) => /^[0-9]{1,20}$/.test(text) && BigInt(text) < (1n << 64n);
   function seed(module) {
     const text = new URLSearchParams(location.search).get('seed');
     if (text === null) return null;
-    if (!/^[0-9]{1,20}$/.test(text) || BigInt(text) >= (1n << 64n)) {
+    if (!plainSeed(text)) {
       console.warn(`Kavenor: the seed takes an unsigned decimal number, not '${text}'.`);
       return null;
     }
@@ -489,8 +505,49 @@
     message.hidden = false;
   });
 
+  // A text as UTF-8 in the module's memory, for one call; freed after it.
+  function withText(text, use) {
+    const size = wasm.lengthBytesUTF8(text) + 1;
+    const at = wasm._malloc(size);
+    try {
+      wasm.stringToUTF8(text, at, size);
+      return use(at);
+    } finally {
+      wasm._free(at);
+    }
+  }
+
+  // The picture of a lesson window after `steps` (a text as the snapshot
+  // tool's --steps takes it) in a fresh course seeded with `seed` (1 unless
+  // given; a number, BigInt or decimal text), made beside the course shown
+  // and never shown itself: { png } with `png` a data URL of the window's
+  // client area, its pictures where the window shows them, transparent
+  // elsewhere. A bad window or step rejects with the step's complaint.
+  async function snapshot({ window: name, seed: given = 1, steps = '' } = {}) {
+    await ready;
+    const text = typeof given === 'string' ? given : String(given);
+    if (typeof name !== 'string') throw new Error('the window is named by a text');
+    if (typeof steps !== 'string') throw new Error('the steps are one text, as --steps takes them');
+    if (!['string', 'number', 'bigint'].includes(typeof given) || !plainSeed(text))
+      throw new Error('the seed takes an unsigned decimal number, not ' + text);
+    const value = BigInt(text);
+    taken = null;
+    withText(name, (nameAt) => withText(steps, (stepsAt) =>
+      wasm._kv_snapshot(nameAt, Number(value >> 32n), Number(value & 0xffffffffn), stepsAt)));
+    const result = taken;
+    taken = null;
+    if (!result) throw new Error('the course gave no picture');
+    if (result.error !== undefined) throw new Error(result.error);
+    const canvas = document.createElement('canvas');
+    canvas.width = WIDTH;
+    canvas.height = HEIGHT;
+    if (result.image) canvas.getContext('2d').putImageData(result.image, 0, 0);
+    return { png: canvas.toDataURL('image/png') };
+  }
+
   globalThis.kavenor = {
     ready,
+    snapshot,
     // The seed of the random arrangements (?seed=N), or null.
     get seed() { return seeded; },
     // The name of the window shown, or '' when none is.
