@@ -18,6 +18,7 @@ import os
 import subprocess
 import sys
 
+from fontTools.ttLib import TTFont
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -38,6 +39,23 @@ for (let n = walker.nextNode(); n; n = walker.nextNode()) {
   const family = s.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
   out.push([family, s.fontWeight, s.fontStyle, text]);
 }
+return out;
+"""
+
+
+# The page's @font-face rules: [family, weight, style, address of the face].
+FONT_FACE_RULES = """
+const out = [];
+for (const sheet of document.styleSheets)
+  for (const rule of sheet.cssRules)
+    if (rule instanceof CSSFontFaceRule) {
+      const s = rule.style;
+      const url = /url\\(["']?([^"')]*)/.exec(s.getPropertyValue('src'))[1];
+      out.push([s.getPropertyValue('font-family').replace(/["']/g, ''),
+                (s.getPropertyValue('font-weight') || 'normal').replace('bold', '700')
+                  .replace('normal', '400'),
+                s.getPropertyValue('font-style') || 'normal', url]);
+    }
 return out;
 """
 
@@ -432,9 +450,9 @@ class Course(webpage.Page):
 
     def test_page_brings_its_own_faces(self):
         # (family, weight, style) the controls and the theory are shown in.
-        faces = [("Liberation Sans", "400", "normal"), ("Liberation Sans", "700", "normal"),
-                 ("Liberation Sans", "400", "italic"), ("Liberation Serif", "400", "normal"),
-                 ("EB Garamond", "400", "normal")]
+        faces = [("Kavenor Sans", "400", "normal"), ("Kavenor Sans", "700", "normal"),
+                 ("Kavenor Sans", "400", "italic"), ("Kavenor Serif", "400", "normal"),
+                 ("Kavenor Garamond", "400", "normal")]
         self.open_page("#FH31")
         loaded = self.driver.execute_script(
             "return [...document.fonts].filter((f) => f.status === 'loaded')"
@@ -454,7 +472,7 @@ class Course(webpage.Page):
             with self.subTest(element=selector):
                 self.assertTrue(self.driver.execute_script(
                     "const s = getComputedStyle(document.querySelector(arguments[0]));"
-                    "return /^(\"Liberation Sans\"|\"EB Garamond\"|\"Liberation Serif\")/"
+                    "return /^(\"Kavenor Sans\"|\"Kavenor Garamond\"|\"Kavenor Serif\")/"
                     ".test(s.fontFamily) && document.fonts.check(s.font);", selector), selector)
         # Each package's faces ship with their licence.
         for package in ("fonts-liberation2", "fonts-ebgaramond", "fonts-dejavu-core"):
@@ -462,6 +480,58 @@ class Course(webpage.Page):
                 with open(os.path.join(webpage.ARGS.site, "fonts", package + ".copyright.txt"),
                           encoding="utf-8") as licence:
                     self.assertIn("Copyright", licence.read())
+
+    def test_faces_carry_names_of_their_own(self):
+        # A face cut down is a modified face: its licence forbids it the
+        # original's reserved names (the Open Font License's Reserved Font
+        # Names of the Liberation faces, the Bitstream Vera licence's
+        # "Bitstream" and "Vera" and the Arev glyphs' "Tavmjong Bah" and
+        # "Arev" in DejaVu's). Each face the page declares must carry the
+        # family, style and PostScript name the page knows it by, and no
+        # original name outside its copyright and licence notices.
+        reserved = ["Liberation", "Arimo", "Tinos", "Cousine", "Bitstream", "Vera",
+                    "Tavmjong", "Arev", "DejaVu", "EB Garamond"]
+        notices = {0, 13, 14}  # copyright, licence, the licence's address
+        styles = {("400", "normal"): "Regular", ("700", "normal"): "Bold",
+                  ("400", "italic"): "Italic", ("700", "italic"): "Bold Italic"}
+        self.open_page()
+        rules = self.driver.execute_script(FONT_FACE_RULES)
+        fonts = os.path.join(webpage.ARGS.site, "fonts")
+        shipped = sorted(n for n in os.listdir(fonts) if n.endswith(".woff2"))
+        self.assertEqual(sorted(os.path.basename(r[3]) for r in rules), shipped)
+        with open(os.path.join(fonts, "README.txt"), encoding="utf-8") as f:
+            readme = f.read()
+        for family, weight, style, url in rules:
+            name = os.path.basename(url)
+            with self.subTest(face=name):
+                face = TTFont(os.path.join(fonts, name))
+                table = face["name"]
+                style_name = styles[(weight, style)]
+                postscript = family.replace(" ", "") + "-" + style_name.replace(" ", "")
+                wanted = {1: family, 2: style_name, 4: family if style_name == "Regular"
+                          else family + " " + style_name, 6: postscript, 16: family,
+                          17: style_name}
+                for name_id, text in wanted.items():
+                    self.assertEqual(table.getDebugName(name_id), text, name_id)
+                self.assertEqual(name, postscript + ".woff2")
+                names = [(n.nameID, n.toUnicode()) for n in table.names
+                         if n.nameID not in notices]
+                if "CFF " in face:
+                    cff = face["CFF "].cff
+                    self.assertEqual(cff.fontNames, [postscript])
+                    top = cff.topDictIndex[0]
+                    self.assertEqual(top.FamilyName, family)
+                    names += [("CFF", cff.fontNames[0]), ("CFF", top.FullName),
+                              ("CFF", top.FamilyName)]
+                for where, text in names + [("file", name)]:
+                    for word in reserved:
+                        self.assertNotIn(word, text, where)
+                # The original's copyright and licence stay with it.
+                for name_id in (0, 13):
+                    self.assertTrue(table.getDebugName(name_id), name_id)
+                # The README tells which original it is cut from.
+                self.assertIn("\n%s\n  family    %s, %s\n  cut from  " % (name, family, style_name),
+                              readme)
 
     def test_every_text_is_in_a_face_the_page_brings(self):
         # The page brings only some styles of its faces, each cut down to the
@@ -481,7 +551,7 @@ class Course(webpage.Page):
         declared = self.driver.execute_script(
             "return [...document.fonts].map((f) => [f.family.replace(/\"/g, ''),"
             " f.weight.replace('bold', '700').replace('normal', '400'), f.style]);")
-        self.assertTrue(any(k[1] == "Liberation Serif" for k in shown), "no Greek was shown")
+        self.assertTrue(any(k[1] == "Kavenor Serif" for k in shown), "no Greek was shown")
         for (window, family, weight, style), chars in sorted(shown.items()):
             with self.subTest(window=window, face=(family, weight, style)):
                 self.assertIn([family, weight, style], declared)
