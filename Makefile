@@ -55,8 +55,10 @@ web: deps $(WEB)/build.ninja
 test: build wasm web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build web
 	scripts/run-bench $(BUILD)
+	@echo
+	scripts/site-size $(WEB)/site
 
 # Installs into PREFIX (default /usr/local); DESTDIR, if set, is put in front.
 PREFIX ?= /usr/local

@@ -15,10 +15,11 @@ bool same(std::string_view a, const char* b) {
 }  // namespace
 
 std::string CssFamily(std::string_view family) {
-  if (same(family, kSansFamily)) return "'Liberation Sans', 'DejaVu Sans', sans-serif";
-  if (same(family, kGaramondFamily)) return "'EB Garamond', serif";
+  // The page's faces (kavenor.css): the desktop's faces, renamed.
+  if (same(family, kSansFamily)) return "'Kavenor Sans', 'Kavenor Signs', sans-serif";
+  if (same(family, kGaramondFamily)) return "'Kavenor Garamond', serif";
   // Symbol's letters are shown as the Greek letters of a serif face.
-  if (same(family, kSymbolFamily)) return "'Liberation Serif', serif";
+  if (same(family, kSymbolFamily)) return "'Kavenor Serif', serif";
   return "'" + std::string(family) + "', sans-serif";
 }
 

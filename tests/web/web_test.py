@@ -9,7 +9,8 @@ figures with text against the desktop's pictures of them, pixel for pixel,
 and kavenor.snapshot at every moment of a lesson against the desktop's
 snapshot tool.
 
-  web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR [unittest args]
+  web_test.py --site DIR --source DIR --snapshot PROGRAM --out DIR --chars FILE
+              [unittest args]
 """
 
 import base64
@@ -17,12 +18,46 @@ import os
 import subprocess
 import sys
 
+from fontTools.ttLib import TTFont
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import webpage
 from webpage import (CANVAS_PIXELS, SNAPSHOT, c_strings, lesson_moments, png_pixels)
+
+
+# Every piece of text on the page (the hidden windows and boxes too) with
+# the first family, the weight and the style it is shown in.
+TEXT_FACES = """
+const out = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+  const text = n.textContent.replace(/\\s/g, '');
+  if (!text || n.parentElement.closest('script, style')) continue;
+  const s = getComputedStyle(n.parentElement);
+  const family = s.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
+  out.push([family, s.fontWeight, s.fontStyle, text]);
+}
+return out;
+"""
+
+
+# The page's @font-face rules: [family, weight, style, address of the face].
+FONT_FACE_RULES = """
+const out = [];
+for (const sheet of document.styleSheets)
+  for (const rule of sheet.cssRules)
+    if (rule instanceof CSSFontFaceRule) {
+      const s = rule.style;
+      const url = /url\\(["']?([^"')]*)/.exec(s.getPropertyValue('src'))[1];
+      out.push([s.getPropertyValue('font-family').replace(/["']/g, ''),
+                (s.getPropertyValue('font-weight') || 'normal').replace('bold', '700')
+                  .replace('normal', '400'),
+                s.getPropertyValue('font-style') || 'normal', url]);
+    }
+return out;
+"""
 
 
 class Course(webpage.Page):
@@ -415,9 +450,9 @@ class Course(webpage.Page):
 
     def test_page_brings_its_own_faces(self):
         # (family, weight, style) the controls and the theory are shown in.
-        faces = [("Liberation Sans", "400", "normal"), ("Liberation Sans", "700", "normal"),
-                 ("Liberation Sans", "400", "italic"), ("Liberation Serif", "400", "normal"),
-                 ("EB Garamond", "400", "normal"), ("EB Garamond", "400", "italic")]
+        faces = [("Kavenor Sans", "400", "normal"), ("Kavenor Sans", "700", "normal"),
+                 ("Kavenor Sans", "400", "italic"), ("Kavenor Serif", "400", "normal"),
+                 ("Kavenor Garamond", "400", "normal")]
         self.open_page("#FH31")
         loaded = self.driver.execute_script(
             "return [...document.fonts].filter((f) => f.status === 'loaded')"
@@ -429,14 +464,15 @@ class Course(webpage.Page):
         for family, weight, style in faces:
             with self.subTest(face=(family, weight, style)):
                 self.assertIn([family, weight, style], loaded)
+        # The faces come from the site itself, cut down by the build, as WOFF2.
         self.assertTrue(served and all(n.startswith(self.base.rsplit("/", 1)[0] + "/fonts/")
-                                       for n in served), served)
+                                       and n.endswith(".woff2") for n in served), served)
         # The pane's theory and a control's caption in the page's faces.
         for selector in ("#FH31 [data-name=RichEdit] span", "#FH31 [data-name=ReturnButton]"):
             with self.subTest(element=selector):
                 self.assertTrue(self.driver.execute_script(
                     "const s = getComputedStyle(document.querySelector(arguments[0]));"
-                    "return /^(\"Liberation Sans\"|\"EB Garamond\"|\"Liberation Serif\")/"
+                    "return /^(\"Kavenor Sans\"|\"Kavenor Garamond\"|\"Kavenor Serif\")/"
                     ".test(s.fontFamily) && document.fonts.check(s.font);", selector), selector)
         # Each package's faces ship with their licence.
         for package in ("fonts-liberation2", "fonts-ebgaramond", "fonts-dejavu-core"):
@@ -444,6 +480,82 @@ class Course(webpage.Page):
                 with open(os.path.join(webpage.ARGS.site, "fonts", package + ".copyright.txt"),
                           encoding="utf-8") as licence:
                     self.assertIn("Copyright", licence.read())
+
+    def test_faces_carry_names_of_their_own(self):
+        # A face cut down is a modified face: its licence forbids it the
+        # original's reserved names (the Open Font License's Reserved Font
+        # Names of the Liberation faces, the Bitstream Vera licence's
+        # "Bitstream" and "Vera" and the Arev glyphs' "Tavmjong Bah" and
+        # "Arev" in DejaVu's). Each face the page declares must carry the
+        # family, style and PostScript name the page knows it by, and no
+        # original name outside its copyright and licence notices.
+        reserved = ["Liberation", "Arimo", "Tinos", "Cousine", "Bitstream", "Vera",
+                    "Tavmjong", "Arev", "DejaVu", "EB Garamond"]
+        notices = {0, 13, 14}  # copyright, licence, the licence's address
+        styles = {("400", "normal"): "Regular", ("700", "normal"): "Bold",
+                  ("400", "italic"): "Italic", ("700", "italic"): "Bold Italic"}
+        self.open_page()
+        rules = self.driver.execute_script(FONT_FACE_RULES)
+        fonts = os.path.join(webpage.ARGS.site, "fonts")
+        shipped = sorted(n for n in os.listdir(fonts) if n.endswith(".woff2"))
+        self.assertEqual(sorted(os.path.basename(r[3]) for r in rules), shipped)
+        with open(os.path.join(fonts, "README.txt"), encoding="utf-8") as f:
+            readme = f.read()
+        for family, weight, style, url in rules:
+            name = os.path.basename(url)
+            with self.subTest(face=name):
+                face = TTFont(os.path.join(fonts, name))
+                table = face["name"]
+                style_name = styles[(weight, style)]
+                postscript = family.replace(" ", "") + "-" + style_name.replace(" ", "")
+                wanted = {1: family, 2: style_name, 4: family if style_name == "Regular"
+                          else family + " " + style_name, 6: postscript, 16: family,
+                          17: style_name}
+                for name_id, text in wanted.items():
+                    self.assertEqual(table.getDebugName(name_id), text, name_id)
+                self.assertEqual(name, postscript + ".woff2")
+                names = [(n.nameID, n.toUnicode()) for n in table.names
+                         if n.nameID not in notices]
+                if "CFF " in face:
+                    cff = face["CFF "].cff
+                    self.assertEqual(cff.fontNames, [postscript])
+                    top = cff.topDictIndex[0]
+                    self.assertEqual(top.FamilyName, family)
+                    names += [("CFF", cff.fontNames[0]), ("CFF", top.FullName),
+                              ("CFF", top.FamilyName)]
+                for where, text in names + [("file", name)]:
+                    for word in reserved:
+                        self.assertNotIn(word, text, where)
+                # The original's copyright and licence stay with it.
+                for name_id in (0, 13):
+                    self.assertTrue(table.getDebugName(name_id), name_id)
+                # The README tells which original it is cut from.
+                self.assertIn("\n%s\n  family    %s, %s\n  cut from  " % (name, family, style_name),
+                              readme)
+
+    def test_every_text_is_in_a_face_the_page_brings(self):
+        # The page brings only some styles of its faces, each cut down to the
+        # characters the build found in the sources (--chars): every text
+        # of every window and box must be in a face and style the page
+        # declares, and in characters the faces kept; else the browser makes
+        # up a bold or italic or takes a face of the machine for a letter.
+        with open(webpage.ARGS.chars, encoding="ascii") as f:
+            kept = {chr(int(line.strip()[2:], 16)) for line in f if line.strip()}
+        self.assertIn("A", kept)
+        shown = {}  # (window, first family, weight, style) -> characters
+        for window in ["FMainKavenor"] + [row[1] for row in self.rows]:
+            self.open_page("" if window == "FMainKavenor" else "#" + window)
+            self.assert_only_window(window)
+            for family, weight, style, text in self.driver.execute_script(TEXT_FACES):
+                shown.setdefault((window, family, weight, style), set()).update(text)
+        declared = self.driver.execute_script(
+            "return [...document.fonts].map((f) => [f.family.replace(/\"/g, ''),"
+            " f.weight.replace('bold', '700').replace('normal', '400'), f.style]);")
+        self.assertTrue(any(k[1] == "Kavenor Serif" for k in shown), "no Greek was shown")
+        for (window, family, weight, style), chars in sorted(shown.items()):
+            with self.subTest(window=window, face=(family, weight, style)):
+                self.assertIn([family, weight, style], declared)
+                self.assertEqual(sorted(chars - kept), [])
 
     def test_exit_question(self):
         # (button that asks, answer, window shown after it)
@@ -475,4 +587,4 @@ class Course(webpage.Page):
 
 
 if __name__ == "__main__":
-    sys.exit(webpage.run(__doc__.splitlines()[0], extra=("--snapshot",)))
+    sys.exit(webpage.run(__doc__.splitlines()[0], extra=("--snapshot", "--chars")))

@@ -479,7 +479,7 @@
   // The faces measured for the labels must be there before the course makes
   // its windows; the sign face is fetched only where a sign needs it.
   const faces = Promise.allSettled([...document.fonts]
-    .filter((face) => !face.family.includes('DejaVu'))
+    .filter((face) => !face.family.includes('Kavenor Signs'))
     .map((face) => face.load()));
 
   let seeded = null;
