@@ -97,11 +97,29 @@ const done = arguments[arguments.length - 1];
 })().then(done, (e) => done([['error', btoa(String(e))]]));
 """
 
+# A digest of a canvas's pixels (two 32-bit hashes of its RGBA words), to
+# tell whether the picture changed without carrying it out of the page.
+DIGEST = """
+function digest(data) {
+  const words = new Uint32Array(data.buffer, data.byteOffset, data.byteLength >> 2);
+  let a = 0x811c9dc5, b = 7;
+  for (let i = 0; i < words.length; ++i) {
+    a = Math.imul(a ^ words[i], 16777619);
+    b = (Math.imul(b, 31) + words[i]) | 0;
+  }
+  return (a >>> 0).toString(16) + ':' + (b >>> 0).toString(16);
+}
+"""
+CANVAS_DIGEST = DIGEST + """
+const canvas = document.querySelector('#' + arguments[0] + ' > canvas');
+return digest(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+"""
+
 # The canvas's pixels right after the actions of the second argument (nothing
 # of the course's timers comes between): Alt+P, Alt+R, the menu's Restart
-# entry or a click of a named control; kept in the page as kvTaken and
-# returned.
-PIXELS_AFTER = """
+# entry or a click of a named control; kept in the page as kvTaken, their
+# digest returned.
+PIXELS_AFTER = DIGEST + """
 const [name, actions] = arguments;
 const key = (letter) => document.dispatchEvent(new KeyboardEvent('keydown', {
   key: letter, code: 'Key' + letter.toUpperCase(), altKey: true, bubbles: true}));
@@ -113,7 +131,7 @@ for (const action of actions) {
 }
 const canvas = document.querySelector('#' + name + ' > canvas');
 window.kvTaken = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-return Array.from(window.kvTaken);
+return digest(window.kvTaken);
 """
 
 # Which of the course's own pictures of a window (kavenor.snapshot after
@@ -193,7 +211,8 @@ class ToolsPage(Page):
         return self.driver.execute_script("return kavenor.tools(arguments[0]);", window)
 
     def canvas(self, window):
-        return self.driver.execute_script(webpage.CANVAS_PIXELS, window)[2]
+        """A digest of the canvas's pixels."""
+        return self.driver.execute_script(CANVAS_DIGEST, window)
 
     def press(self, *keys):
         """A chord: the modifiers held while the last key is pressed."""
