@@ -408,6 +408,12 @@ class TheMenu(ToolsPage):
         self.press(Keys.SPACE)
         self.wait_for(lambda: self.menu() is None, "Space left the menu open")
         self.assertTrue(self.tools(DARCY)["paused"])
+        # Paused, the keyboard's menu offers Step first, the likeliest next.
+        self.press(Keys.SHIFT, Keys.F10)
+        self.wait_for(lambda: self.menu() is not None, "no menu on Shift+F10")
+        self.assertEqual(self.menu()["focused"], "Step")
+        self.press(Keys.ESCAPE)
+        self.wait_for(lambda: self.menu() is None, "Escape left the menu open")
         self.right_click(surface)
         self.wait_for(lambda: self.menu() is not None, "no menu")
         entries = {e["name"]: e for e in self.menu()["entries"]}
@@ -583,6 +589,7 @@ class Printing(ToolsPage):
         # One page, with the picture as an image, and nothing of the controls.
         info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
         self.assertRegex(info, r"\nPages: +1\n")
+        self.assertRegex(info, r"Title: +Darcy\n")
         images = subprocess.run(["pdfimages", "-list", path], capture_output=True, text=True,
                                 check=True).stdout.splitlines()[2:]
         self.assertGreaterEqual(len(images), 1, "the printed page holds no picture")
@@ -595,6 +602,7 @@ class Printing(ToolsPage):
         # After printing the page is as it was.
         self.assertFalse(self.driver.execute_script(
             "return document.documentElement.classList.contains('kv-printing');"))
+        self.assertEqual(self.driver.title, "Kavenor")
         self.assertTrue(self.driver.find_element(By.ID, DARCY).is_displayed())
 
     def test_print_entry_and_key_call_the_browsers_print(self):

@@ -35,6 +35,7 @@
   let message = null;        // the page's message of a tool that failed
   let messageTimer = 0;
   let printPage = null;
+  let printTitle = null;     // the page's title while the lesson's is lent for print
 
   // The lesson shown: its window element and number, or null.
   function shownLesson() {
@@ -235,6 +236,9 @@
       fitPrint(text);
     }
     document.documentElement.classList.add('kv-printing');
+    // The printed document's name (and a PDF's file name) is the lesson's.
+    printTitle = document.title;
+    document.title = caption(number);
   }
 
   function fitPrint(text) {
@@ -257,16 +261,26 @@
   }
 
   function clearPrint() {
+    if (printTitle !== null) document.title = printTitle;
+    printTitle = null;
     document.documentElement.classList.remove('kv-printing');
     if (printPage) printPage.replaceChildren();
   }
 
-  window.addEventListener('beforeprint', preparePrint);
+  // The browser's own print (its menu, Ctrl+P where the page does not take
+  // it) prints the lesson's page too.
+  let printing = false;
+  window.addEventListener('beforeprint', () => { if (!printing) preparePrint(); });
   window.addEventListener('afterprint', clearPrint);
 
   function print() {
     preparePrint();
-    window.print();
+    printing = true;
+    try {
+      window.print();
+    } finally {
+      printing = false;
+    }
   }
 
   // What an entry does in lesson `number`, if the lesson is still shown and
