@@ -352,6 +352,13 @@ class TheMenu(ToolsPage):
         self.assertIsNotNone(menu, "lifting the finger closed the menu")
         self.assertLessEqual(abs(menu["box"][0] - x), 1)
         self.assertFalse(self.tools(DARCY)["paused"])
+        # Held on the Menu button, the finger lifted does not press it.
+        self.press(Keys.ESCAPE)
+        self.assertTrue(self.touch(*self.centre(self.control(DARCY, "ReturnButton")), 0.8),
+                        "a long touch on a button did not open the menu")
+        time.sleep(0.3)
+        self.assertIsNotNone(self.menu())
+        self.assert_only_window(DARCY)
         # A click elsewhere closes it and does nothing else: not even on
         # the Menu button under it.
         self.control(DARCY, "ReturnButton").click()
@@ -423,6 +430,30 @@ class TheMenu(ToolsPage):
         self.press(Keys.HOME)
         self.press(Keys.ENTER)
         self.wait_for(lambda: not self.tools(DARCY)["paused"], "Enter on Resume did not resume")
+
+
+class Enlarged(ToolsPage):
+    def test_at_scale_two_the_menu_grows_and_the_picture_keeps_its_size(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1600, "height": 1200, "deviceScaleFactor": 1, "mobile": False})
+        self.open_lesson(DARCY)
+        self.press(*SHORTCUTS["Pause"])
+        self.wait_for(lambda: self.tools(DARCY)["paused"], "not paused")
+        window = self.driver.find_element(By.ID, DARCY)
+        ActionChains(self.driver).move_to_element_with_offset(window, 700, 500).context_click().perform()
+        self.wait_for(lambda: self.menu() is not None, "no menu")
+        menu = self.menu()
+        self.assertEqual(menu["window"][2] - menu["window"][0], 2 * 754)
+        self.assertLessEqual(menu["box"][2], menu["window"][2] + 0.5)
+        self.assertLessEqual(menu["box"][3], menu["window"][3] + 0.5)
+        self.assertGreater(menu["box"][2] - menu["box"][0], 2 * 200)
+        self.driver.save_screenshot(os.path.join(webpage.ARGS.out, "tools-menu-scale2.png"))
+        self.choose("CopyPicture")
+        self.wait_for(lambda: "image/png" in self.clipboard(), "no PNG on the clipboard")
+        png = self.clipboard()["image/png"]
+        picture = self.tools(DARCY)["picture"]
+        self.assertEqual(png_pixels(png)[:2], (picture["width"], picture["height"]))
+        self.assert_picture(png, DARCY)
 
 
 class Entries(ToolsPage):

@@ -487,17 +487,22 @@
     return lesson;
   }
 
-  let longPressAt = 0;  // when a long press last opened the menu
+  // A long press that opened the menu: its finger (or pen) not lifted yet,
+  // and when it was lifted.
+  let lifting = false;
+  let liftedAt = 0;
+  const afterLongPress = () => lifting || Date.now() - liftedAt < 600;
 
   document.addEventListener('contextmenu', (event) => {
     if (menu && menu.contains(event.target)) return;
     const lesson = lessonOf(event.target);
     if (!lesson) return;
     event.preventDefault();
-    // The browser's own menu event after a long press, or after the key
-    // that opened the menu: the menu is open already.
-    if (opened && Date.now() - opened.at < 1000 &&
-        (Date.now() - longPressAt < 1000 || event.pointerType === '' || event.button !== 2)) return;
+    // The browser's own menu event for the long press, or for the key that
+    // opened the menu: the menu is open already.
+    if (opened && (afterLongPress() ||
+                   (Date.now() - opened.at < 1000 && (event.pointerType === '' || event.button !== 2))))
+      return;
     const byKeyboard = event.pointerType === '' || (event.button === 0 && event.detail === 0 &&
                                                     event.clientX === 0 && event.clientY === 0);
     open(lesson, byKeyboard ? null : { x: event.clientX, y: event.clientY });
@@ -509,10 +514,21 @@
     if (press) clearTimeout(press.timer);
     press = null;
   };
-  // A right click leaves the focus where it is, as on the desktop.
+  const lifted = () => {
+    if (!lifting) return;
+    lifting = false;
+    liftedAt = Date.now();
+  };
+  // A right click leaves the focus where it is, as on the desktop; so does
+  // the mouse press a browser makes of the finger lifted after a long press.
   document.addEventListener('mousedown', (event) => {
-    if (event.button === 2 && lessonOf(event.target)) event.preventDefault();
+    if ((event.button === 2 && lessonOf(event.target)) || afterLongPress()) event.preventDefault();
   }, true);
+  // The finger lifted after a long press makes no mouse press or click.
+  document.addEventListener('touchend', (event) => {
+    if (lifting && event.cancelable) event.preventDefault();
+    if (event.touches.length === 0) lifted();
+  }, { capture: true, passive: false });
 
   // The press that closes the menu (outside it) does nothing else, as with
   // the browser's own menus.
@@ -534,7 +550,7 @@
       timer: setTimeout(() => {
         press = null;
         if (shownLesson() && shownLesson().number === lesson.number) {
-          longPressAt = Date.now();
+          lifting = true;
           open(lesson, at);
         }
       }, LONG_PRESS),
@@ -544,16 +560,21 @@
     if (press && event.pointerId === press.id &&
         Math.hypot(event.clientX - press.at.x, event.clientY - press.at.y) > SLOP) endPress();
   }, true);
-  for (const type of ['pointerup', 'pointercancel'])
-    document.addEventListener(type, (event) => { if (press && event.pointerId === press.id) endPress(); }, true);
+  for (const type of ['pointerup', 'pointercancel']) {
+    document.addEventListener(type, (event) => {
+      if (press && event.pointerId === press.id) endPress();
+      // A pen has no touchend.
+      if (event.pointerType === 'pen') setTimeout(lifted);
+    }, true);
+  }
   // The lifting of the finger that opened the menu clicks nothing under it.
   document.addEventListener('click', (event) => {
-    const lifted = Date.now() - longPressAt < 1000 && !(menu && menu.contains(event.target));
-    if (swallowClick || lifted) {
+    const fromLift = afterLongPress() && !(menu && menu.contains(event.target));
+    if (swallowClick || fromLift) {
       swallowClick = false;
+      liftedAt = 0;
       event.preventDefault();
       event.stopPropagation();
-      longPressAt = 0;
     }
   }, true);
 
