@@ -26,7 +26,7 @@
     { name: 'SavePicture', text: 'Save picture', keys: 'Ctrl+S', aria: 'Control+S Meta+S' },
     { name: 'CopyTheory', text: 'Copy theory', keys: 'Alt+Shift+C', aria: 'Alt+Shift+C' },
     null,
-    { name: 'Print', text: 'Print\u2026', keys: 'Ctrl+P', aria: 'Control+P Meta+P' },
+    { name: 'Print', text: 'Print...', keys: 'Ctrl+P', aria: 'Control+P Meta+P' },
   ];
 
   const states = new Map();  // window number -> { pausable, paused, picture }
