@@ -22,6 +22,9 @@ EM_JS(void, kvPane, (int window, const char* state), {
   globalThis.kavenorPage.pane(window, UTF8ToString(state));
 });
 EM_JS(void, kvFocus, (int window, int control), { globalThis.kavenorPage.focus(window, control); });
+EM_JS(void, kvTools, (int window, const char* state), {
+  globalThis.kavenorPage.tools(window, UTF8ToString(state));
+});
 EM_JS(void, kvHelp, (const char* text), { globalThis.kavenorPage.help(UTF8ToString(text)); });
 EM_JS(void, kvAskExit, (const char* question), {
   globalThis.kavenorPage.askExit(UTF8ToString(question));
@@ -60,6 +63,7 @@ void Surface(int window, const void* pixels, int surfaceWidth, int surfaceHeight
 }
 void Pane(int window, const std::string& state) { kvPane(window, state.c_str()); }
 void Focus(int window, int control) { kvFocus(window, control); }
+void Tools(int window, const std::string& state) { kvTools(window, state.c_str()); }
 void Help(const std::string& text) { kvHelp(text.c_str()); }
 void AskExit(const std::string& question) { kvAskExit(question.c_str()); }
 void Ended() { kvEnded(); }

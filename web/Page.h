@@ -21,6 +21,9 @@ void Surface(int window, const void* pixels, int surfaceWidth, int surfaceHeight
              int width, int height);
 void Pane(int window, const std::string& state);
 void Focus(int window, int control);
+// The state of a lesson window's tools (JSON): whether Pause applies, whether
+// the lesson is held, the rectangle of its drawing ([x, y, w, h] or null).
+void Tools(int window, const std::string& state);
 void Help(const std::string& text);
 void AskExit(const std::string& question);
 void Ended();

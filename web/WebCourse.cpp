@@ -302,6 +302,31 @@ EMSCRIPTEN_KEEPALIVE void kv_scroll(int window, int control, int position) {
     if (auto* lesson = c->Lesson(window)) lesson->Scroll(control, position);
 }
 
+// The lesson tools of window `window` (1 .. 36): hold or let go (on 1 or 0),
+// one tick while held, start again. Each does nothing unless the lesson is
+// shown and the form takes it (Pause only where the picture moves).
+EMSCRIPTEN_KEEPALIVE void kv_pause(int window, int on) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->SetHeld(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_step(int window) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->StepHeld();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_restart(int window) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->Restart();
+}
+
+// Gives the page the state of window `window`'s tools (its tools function)
+// now; the face gives it again whenever the form says it changed.
+EMSCRIPTEN_KEEPALIVE void kv_tools(int window) {
+  if (auto* c = running())
+    if (auto* lesson = c->Lesson(window)) lesson->SendTools();
+}
+
 EMSCRIPTEN_KEEPALIVE void kv_timer(int timer) {
   if (running()) kavenor::web::PageTimer::Fire(timer);
 }

@@ -252,6 +252,36 @@ void LessonPage::Scroll(int index, int position) {
   form_->EndComposition();
 }
 
+void LessonPage::SetHeld(bool held) {
+  if (!visible_) return;
+  form_->SetHeld(held);
+  form_->EndComposition();
+}
+
+void LessonPage::StepHeld() {
+  if (!visible_) return;
+  form_->StepHeld();
+  form_->EndComposition();
+}
+
+void LessonPage::Restart() {
+  if (!visible_) return;
+  form_->Restart();
+  form_->EndComposition();
+}
+
+void LessonPage::SendTools() {
+  const Rect& picture = form_->PictureRect();
+  const std::string rect = "[" + std::to_string(picture.x) + "," + std::to_string(picture.y) + "," +
+                           std::to_string(picture.width) + "," + std::to_string(picture.height) +
+                           "]";
+  page::Tools(Window(), json::Object()
+                            .Add("pausable", Animated(form_->Entry()))
+                            .Add("paused", form_->Held())
+                            .raw("picture", picture.Empty() ? std::string("null") : rect)
+                            .Text());
+}
+
 void LessonPage::sendPane() {
   const TheoryText& t = *form_->RichEdit();
   const PaneFont& font = t.Font();

@@ -61,12 +61,22 @@ class LessonPage final : public FormFace {
   void Select(int control, int item);
   void Scroll(int control, int position);
 
+  // The lesson tools (what the desktop's LessonTools do): holding the
+  // animation, one tick of the held lesson, starting the lesson again. Each
+  // only while the lesson is shown; the form decides whether it applies.
+  void SetHeld(bool held);
+  void StepHeld();
+  void Restart();
+  // Tells the page what its tools menu shows: whether Pause applies, whether
+  // the lesson is held, and where the window shows its drawing.
+  void SendTools();
+
  private:
   bool FormVisible() const override { return visible_; }
   void ShowForm() override;
   void HideForm() override;
   void SurfaceChanged(const Rect& copied) override;
-  void ToolsChanged() override {}
+  void ToolsChanged() override { SendTools(); }
   void FocusControl(const Control& control) override;
   void PanePlaced() override { sendPane(); }
 

@@ -17,7 +17,7 @@
   let taken = null;           // what the last kv_snapshot gave the page
   const measurer = document.createElement('canvas').getContext('2d');
 
-  const call = (name, ...args) => { if (wasm) wasm['_' + name](...args); };
+  const call = (name, ...args) => (wasm ? wasm['_' + name](...args) : undefined);
 
   // The elements of one control, made at its first state.
   function makeControl(win, index, state) {
@@ -311,6 +311,10 @@
       pane.replaceChildren(...parts);
     },
 
+    // The state of a lesson's tools (web/Page.h); the tools menu
+    // (kavenor-tools.js) puts its own function here.
+    tools() {},
+
     focus(number, index) {
       const control = windows.get(number).controls.get(index);
       if (!control) return;
@@ -375,6 +379,10 @@
       return [width, height];
     },
   };
+
+  // The module's functions for the page's other scripts (the lesson tools):
+  // call('kv_pause', 10, 1); nothing before the course has started.
+  globalThis.kavenorPage.call = call;
 
   document.getElementById('HelpBox').addEventListener('close', () => call('kv_help_closed'));
   document.getElementById('ExitQuestion').addEventListener('close', (event) => {
