@@ -24,8 +24,12 @@
     let element;
     switch (state.kind) {
       case 'panel':
+        // The window's title panel: the heading of the page while its window
+        // is shown (one window is shown at a time).
         element = document.createElement('div');
         element.className = 'kv-control kv-panel';
+        element.setAttribute('role', 'heading');
+        element.setAttribute('aria-level', '1');
         element.append(document.createElement('span'));
         break;
       case 'button':
