@@ -15,6 +15,17 @@ const char* const kWelcome =
     "Welcome to Kavenor, a short course on the mechanics of soils. Choose a topic on the right "
     "to see its principle at work beside a summary of the theory.";
 
+std::string LessonButtonName(std::string_view caption, std::string_view title) {
+  const auto lower = [](std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+  };
+  if (lower(title).find(lower(caption)) != std::string::npos) return std::string(title);
+  return std::string(caption) + ", " + std::string(title);
+}
+
 template <class T, class... Args>
 T* MenuForm::add(Args&&... args) {
   auto control = std::make_unique<T>(std::forward<Args>(args)...);
@@ -57,8 +68,7 @@ MenuForm::MenuForm(const LessonList& lessons) {
     b->SetGeometry(lefts[e.column - 1],
                    rules_.FirstButtonTop + (e.row - 1) * (m.ButtonHeight + rules_.Gap),
                    m.ButtonWidth, m.ButtonHeight);
-    // The button shows a short caption; the reader says the lesson's title.
-    b->SetAccessibleName(e.caption);
+    b->SetAccessibleName(LessonButtonName(e.button, e.caption));
     const int number = e.number;
     b->OnClick([this, number] { ButtonLessonClick(number); });
     lessonButtons_[e.number - 1] = b;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Controls.h"
@@ -27,6 +28,12 @@ extern const char* const kWelcome;
 // spoken name, and the welcome's spoken name.
 extern const char* const kTowerCaption;
 extern const char* const kWelcomeName;
+
+// What a screen reader says of a lesson's menu button: the lesson's title,
+// after the button's own short caption where the title does not hold it
+// ("Vol. weight, Volumetric weight"), so that a person who names a button by
+// what it shows (voice control) reaches it too.
+std::string LessonButtonName(std::string_view caption, std::string_view title);
 
 // What the menu asks of the face that shows it.
 class MenuFace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@
 
 namespace kavenor {
 namespace {
+
+// Whether `name` holds `part`, in capitals or small letters.
+bool Holds(std::string name, std::string part) {
+  for (std::string* text : {&name, &part})
+    for (char& c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find(part) != std::string::npos;
+}
 
 // A face that keeps each question's answer for the test to give.
 class AskedFace : public MenuFace {
@@ -55,12 +63,30 @@ TEST(MenuForm, ItsCreationSetsTheLayoutAndPlacesTheControls) {
     const Button& b = *menu.ButtonLesson(n);
     EXPECT_EQ(b.Name(), "ButtonLesson" + std::to_string(n));
     EXPECT_EQ(b.Caption(), Lessons()[n - 1].button) << n;
-    EXPECT_EQ(b.AccessibleName(), Lessons()[n - 1].caption) << n;
+    EXPECT_TRUE(Holds(b.AccessibleName(), Lessons()[n - 1].caption)) << b.AccessibleName();
+    EXPECT_TRUE(Holds(b.AccessibleName(), b.Caption())) << b.AccessibleName();
     const int column = (n - 1) / 12, row = (n - 1) % 12;
     EXPECT_EQ(b.Geometry(), (Rect{lefts[column], 45 + 41 * row, 95, 28})) << n;
   }
   EXPECT_EQ(menu.ButtonLesson(36)->Geometry().Bottom(), 524);
   EXPECT_EQ(menu.ButtonLesson(36)->Geometry().Right(), 746);
+}
+
+TEST(MenuForm, LessonButtonsAreNamedByTheirTitlesAndWhatTheyShow) {
+  // A reader says the lesson's title; where the button shows a shortened
+  // caption, that caption comes first, so the name holds what is shown.
+  const struct {
+    int lesson;
+    const char* name;
+  } cases[] = {{1, "Porosity"},
+               {3, "Vol. weight, Volumetric weight"},
+               {6, "Shake, Deformation of soils"},
+               {34, "CPT, Cone Penetration Test"}};
+  const MenuForm menu(Lessons());
+  for (const auto& c : cases) EXPECT_EQ(menu.ButtonLesson(c.lesson)->AccessibleName(), c.name);
+  // The title holds the caption in other capitals: the title alone.
+  EXPECT_EQ(LessonButtonName("darcy", "Darcy's law"), "Darcy's law");
+  EXPECT_EQ(LessonButtonName("", "Porosity"), "Porosity");
 }
 
 TEST(MenuForm, ButtonsOpenLessonsAndAskTheirQuestions) {

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/MenuForm.h"
 #include "course/Lessons.h"
 #include "desktop/Accessibility.h"
 #include "core/LayoutMetrics.h"
@@ -90,7 +91,9 @@ TEST(Accessibility, ButtonsAreNamedByWhatTheyDo) {
   Course& course = test::SharedCourse();
   TFMainKavenor& menu = course.Menu();
   for (const LessonEntry& e : Lessons())
-    EXPECT_EQ(nameOf(menu.ButtonLesson(e.number)), QString::fromLatin1(e.caption)) << e.window;
+    EXPECT_EQ(nameOf(menu.ButtonLesson(e.number)),
+              QString::fromStdString(LessonButtonName(e.button, e.caption)))
+        << e.window;
   struct Case {
     QWidget* control;
     const char* name;

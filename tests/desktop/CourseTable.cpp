@@ -1,5 +1,6 @@
 // Prints the course as the desktop tests need it, as JSON on stdout: for
-// every lesson its number, window, menu caption, full title, figure
+// every lesson its number, window, menu caption, full title, its menu
+// button's spoken name, figure
 // description and theory text as composed at creation. The screen-reader and
 // keyboard runs check the real program against it, so they cover every lesson
 // without a list of their own.
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "desktop/Course.h"
+#include "core/MenuForm.h"
 #include "course/Lessons.h"
 #include "desktop/Accessibility.h"
 #include "desktop/TheoryPane.h"
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
         {"window", QString::fromLatin1(e.window)},
         {"button", QString::fromLatin1(e.button)},
         {"title", QString::fromLatin1(e.caption)},
+        {"buttonName", QString::fromStdString(kavenor::LessonButtonName(e.button, e.caption))},
         {"description", kavenor::FigureDescriptionOf(lesson)},
         {"theory", lesson.RichEdit()->toPlainText()},
     });

@@ -47,10 +47,6 @@ axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}, resultTypes: ['
 # as a pattern, why). Each is told on the test's output; any other element or
 # window with the rule fails.
 KEPT = [
-    # The menu's buttons show a short caption ("Vol. weight") and are named
-    # by their lesson's title ("Volumetric weight"), the desktop's names too.
-    ("label-content-name-mismatch", ("FMainKavenor",), "SHORTENED",
-     "a shortened caption named by its lesson's title"),
     # The option groups' rows are the desktop's, 14 pixels apart at scale 1
     # (a viewport of 1520 x 1078 or more shows them twice as far apart).
     ("target-size", ("FH41", "FH42", "FH43"), r"RadioGroup1Item\d+",
@@ -105,11 +101,7 @@ class Audit(webpage.Page):
     def setUpClass(cls):
         super().setUpClass()
         cls.axe, cls.axe_version = axe_source()
-        # The menu's buttons whose caption is short for their lesson's title.
-        shortened = "|".join("ButtonLesson%d" % number for number, _, button, caption, _ in cls.rows
-                             if button.lower() not in caption.lower())
-        cls.kept_findings = [(rule, windows, names.replace("SHORTENED", shortened), why)
-                             for rule, windows, names, why in KEPT]
+        cls.kept_findings = KEPT
         cls.told = set()
 
     @classmethod

@@ -72,7 +72,9 @@ class Course(webpage.Page):
                 b = self.control("FMainKavenor", "ButtonLesson%d" % number)
                 self.assertEqual(b.tag_name, "button")
                 self.assertEqual(b.text, button)
-                self.assertEqual(b.get_attribute("aria-label"), caption)
+                # The lesson's title, after the shown caption where the title lacks it.
+                spoken = caption if button.lower() in caption.lower() else button + ", " + caption
+                self.assertEqual(b.get_attribute("aria-label"), spoken)
                 self.assertTrue(b.is_displayed() and b.is_enabled())
         self.assertEqual(self.control("FMainKavenor", "BitBtnEinde").text.replace("\u2715", "").strip(), "End")
         self.screenshot("FMainKavenor", "menu.png")
