@@ -204,7 +204,7 @@
 
   // What the course asks of the page (web/Page.h).
   globalThis.kavenorPage = {
-    window(number, name, caption, background, font, figure) {
+    window(number, name, caption, background, font, figure, picture) {
       const element = document.createElement('section');
       element.id = name;
       element.className = 'kv-window';
@@ -215,14 +215,15 @@
       element.style.font = font;
       course.append(element);
       const win = { number, element, canvas: null, controls: new Map(), pane: null };
-      if (number > 0) {
-        // The drawing area: the form's surface, under its controls.
+      if (number > 0 || picture) {
+        // The drawing area: the form's surface (the menu's: its picture),
+        // under its controls.
         win.canvas = document.createElement('canvas');
         win.canvas.width = 754;
         win.canvas.height = 533;
         win.canvas.dataset.name = 'Surface';
         win.canvas.setAttribute('role', 'img');
-        win.canvas.setAttribute('aria-label', caption);
+        win.canvas.setAttribute('aria-label', picture || caption);
         if (figure) {
           // What the figure shows, in one sentence: its description.
           const description = document.createElement('p');
@@ -257,9 +258,9 @@
     },
 
     // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
-    // The picture kv_snapshot took, kept until kavenor.snapshot encodes it.
-    snapshot(pixels, w, h) {
-      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null };
+    // What kv_snapshot took, kept until kavenor.snapshot encodes it.
+    snapshot(pixels, w, h, widgets) {
+      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null, widgets };
     },
     snapshotFailed(message) {
       taken = { error: message };
@@ -360,6 +361,14 @@
       clearTimeout(timer.timeout);
       clearInterval(timer.interval);
       timers.delete(id);
+    },
+
+    // The height of a line of a CSS font as the desktop's toolkit has it:
+    // its ascent and descent together, rounded.
+    lineHeight(font) {
+      measurer.font = font;
+      const m = measurer.measureText('X');
+      return Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
     },
 
     // The size of text in a CSS font: its widest line, its lines' height.
@@ -517,12 +526,14 @@
     }
   }
 
-  // The picture of a lesson window after `steps` (a text as the snapshot
+  // A window (the menu or a lesson) after `steps` (a text as the snapshot
   // tool's --steps takes it) in a fresh course seeded with `seed` (1 unless
   // given; a number, BigInt or decimal text), made beside the course shown
-  // and never shown itself: { png } with `png` a data URL of the window's
-  // client area, its pictures where the window shows them, transparent
-  // elsewhere. A bad window or step rejects with the step's complaint.
+  // and never shown itself: { png, widgets } with `png` a data URL of the
+  // window's client area, its pictures where the window shows them,
+  // transparent elsewhere, and `widgets` the text the snapshot tool's
+  // --widgets writes (JSON: each control's class, place, text and state).
+  // A bad window or step rejects with the step's complaint.
   async function snapshot({ window: name, seed: given = 1, steps = '' } = {}) {
     await ready;
     const text = typeof given === 'string' ? given : String(given);
@@ -542,7 +553,7 @@
     canvas.width = WIDTH;
     canvas.height = HEIGHT;
     if (result.image) canvas.getContext('2d').putImageData(result.image, 0, 0);
-    return { png: canvas.toDataURL('image/png') };
+    return { png: canvas.toDataURL('image/png'), widgets: result.widgets };
   }
 
   globalThis.kavenor = {
