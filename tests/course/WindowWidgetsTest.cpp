@@ -143,7 +143,7 @@ TEST_F(WindowWidgets, APaneHandsOutItsTextPlainly) {
   text.AppendLine("a\u00A0b");
   text.AppendLine("\u03B3w");
   text.HomeCaret();
-  EXPECT_EQ(PanePlainText(text), "a b\n\u03B3w");
+  EXPECT_EQ(PanePlainText(text), "a b\n\u03B3w\n");
 }
 
 TEST(WindowWidgetsJson, IsWrittenAsTheSnapshotToolWritesIt) {

@@ -114,9 +114,14 @@ TEST(WindowWidgets, AreTheDesktopsWidgetsInEveryWindowAndAfterStepsThatChangeThe
                                moment("FH31", "menu"),
                                moment("FH76", "set:ScrollbarRotation=40,tick:20")};
   for (const LessonEntry& e : Lessons()) cases.push_back(moment(QString::fromLatin1(e.window), ""));
-  for (const char* window : {"FH41", "FH42", "FH43"})
-    for (int item = 0; item < 3; ++item)
-      cases.push_back(moment(QString::fromLatin1(window),
+  // Every item of each radio group.
+  const struct {
+    const char* window;
+    int items;
+  } groups[] = {{"FH41", 3}, {"FH42", 2}, {"FH43", 2}};
+  for (const auto& g : groups)
+    for (int item = 0; item < g.items; ++item)
+      cases.push_back(moment(QString::fromLatin1(g.window),
                              QStringLiteral("select:RadioGroup1=%1,tick:10").arg(item)));
   for (const Moment& m : cases) {
     SCOPED_TRACE((m.window + QLatin1Char(' ') + m.picture).toStdString());
