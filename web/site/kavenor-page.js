@@ -17,6 +17,18 @@
   let taken = null;           // what the last kv_snapshot gave the page
   const measurer = document.createElement('canvas').getContext('2d');
 
+  // A font's ascent and descent together, unrounded, in pixels. The canvas
+  // gives them rounded to whole pixels at the size asked for, so they are
+  // taken at the largest size it measures and scaled down.
+  const LARGEST = 10000;
+  function fontHeight(font) {
+    const size = /(\d+(?:\.\d+)?)px/.exec(font);
+    measurer.font = size ? font.replace(size[0], LARGEST + 'px') : font;
+    const m = measurer.measureText('X');
+    const height = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+    return size ? height * Number(size[1]) / LARGEST : height;
+  }
+
   const call = (name, ...args) => { if (wasm) wasm['_' + name](...args); };
 
   // The elements of one control, made at its first state.
@@ -363,23 +375,25 @@
       timers.delete(id);
     },
 
-    // The height of a line of a CSS font as the desktop's toolkit has it:
-    // its ascent and descent together, rounded.
+    // The height of a line of a CSS font as the desktop's toolkit has it
+    // (its font metrics' height): its ascent and descent together, rounded.
     lineHeight(font) {
-      measurer.font = font;
-      const m = measurer.measureText('X');
-      return Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      return Math.round(fontHeight(font));
     },
 
-    // The size of text in a CSS font: its widest line, its lines' height.
+    // The size of text in a CSS font as the desktop's toolkit lays out a
+    // label: its widest line, its lines' height, each rounded up. The
+    // toolkit adds the letters' advances each cut down to a 64th of a pixel.
     measure(font, text) {
+      const line = Math.ceil(fontHeight(font) - 1e-6);
       measurer.font = font;
       let width = 0;
       let height = 0;
-      for (const line of text.split('\n')) {
-        const m = measurer.measureText(line);
-        width = Math.max(width, Math.ceil(m.width));
-        height += Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      for (const part of text.split('\n')) {
+        let advance = 0;
+        for (const letter of part) advance += Math.floor(measurer.measureText(letter).width * 64 + 1e-6);
+        width = Math.max(width, Math.ceil(advance / 64));
+        height += line;
       }
       return [width, height];
     },
