@@ -44,12 +44,15 @@ wasm: deps $(WASM)/build.ninja
 
 # The browser's face: the page, its script and the WebAssembly of the same
 # core, lessons and course, as a static site in $(WEB)/site (CTest label web
-# opens it in headless Chromium).
+# opens it in headless Chromium). The menu's tower picture is drawn by the
+# desktop's build (kavenor-make-tower, on the toolkit) and carried as the same
+# data in the page's module.
 $(WEB)/build.ninja: | deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DKAVENOR_WEB=ON
+	  -DKAVENOR_WEB=ON -DKAVENOR_MAKE_TOWER=$(CURDIR)/$(BUILD)/kavenor-make-tower
 
-web: deps $(WEB)/build.ninja
+web: deps configure $(WEB)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kavenor-make-tower
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 test: build wasm web

@@ -2,6 +2,7 @@
 
 #include "core/Extended.h"
 #include "core/Rounding.h"
+#include "core/TowerData.h"
 
 namespace kavenor {
 
@@ -83,6 +84,14 @@ MenuForm::MenuForm(const LessonList& lessons) {
   bitBtnEinde_->SetGeometry(m.Margin, m.FormHeight - 3 * m.ButtonHeight, m.ButtonWidth,
                             m.ButtonHeight);
   bitBtnEinde_->OnClick([this] { BitBtnEindeClick(); });
+
+  // The tower a quarter of the spare width in from the left, its caption
+  // centred alike, 5 pixels above the picture's foot.
+  towerGeometry_ = {(kFormWidth - kTowerWidth) / 4, 100, kTowerWidth, kTowerHeight};
+  labelFig_ = add<Label>("LabelFig", kTowerCaption);
+  labelFig_->AdjustSize();
+  labelFig_->Move((kFormWidth - labelFig_->Width()) / 4,
+                  towerGeometry_.Bottom() - labelFig_->Height() - 5);
 }
 
 void MenuForm::ButtonLessonClick(int number) {

@@ -70,6 +70,10 @@ class MenuForm {
   Button* BitBtnEinde() const { return bitBtnEinde_; }
   // The welcome text's place (the memo).
   const Rect& MemoGeometry() const { return memoGeometry_; }
+  // The tower picture's place (core/TowerData.h), and the caption on its
+  // foot, as big as the face measures its text.
+  const Rect& TowerGeometry() const { return towerGeometry_; }
+  Label* LabelFig() const { return labelFig_; }
 
  private:
   template <class T, class... Args>
@@ -85,8 +89,10 @@ class MenuForm {
   Button* speedButtonEinde_ = nullptr;
   Button* speedButtonHelp_ = nullptr;
   Button* bitBtnEinde_ = nullptr;
+  Label* labelFig_ = nullptr;
   std::array<Button*, kLessonCount> lessonButtons_{};
   Rect memoGeometry_;
+  Rect towerGeometry_;
 };
 
 }  // namespace kavenor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <regex>
+#include <utility>
 
 #include "core/LessonTimer.h"
 
@@ -235,6 +236,109 @@ void FormSteps::Run(const StepText& s) {
       break;
   }
   form_.EndComposition();
+}
+
+}  // namespace kavenor
+
+namespace kavenor {
+
+// The menu's boxes as the steps answer them: the box open (its title), and
+// what its answer calls.
+class MenuSteps::Face final : public MenuFace {
+ public:
+  void ShowHelp(const std::string&, std::function<void()> done) override {
+    box = "Kavenor";
+    help = std::move(done);
+  }
+  void AskExit(const std::string&, std::function<void(bool)> answered) override {
+    box = "Confirm";
+    exit = std::move(answered);
+  }
+  std::string box;  // empty while none is open
+  std::function<void()> help;
+  std::function<void(bool)> exit;
+};
+
+MenuSteps::MenuSteps(MenuForm& menu) : menu_(menu), face_(std::make_unique<Face>()) {
+  menu_.SetFace(face_.get());
+  menu_.OnLessonButton([this](int) { shown_ = false; });
+  menu_.OnExit([this] {
+    ended_ = true;
+    shown_ = false;
+  });
+}
+
+MenuSteps::~MenuSteps() {
+  menu_.SetFace(nullptr);
+  menu_.OnLessonButton(nullptr);
+  menu_.OnExit(nullptr);
+}
+
+Button* MenuSteps::button(const StepText& step) const {
+  Button* buttons[] = {menu_.SpeedButtonEinde(), menu_.SpeedButtonHelp(), menu_.BitBtnEinde()};
+  for (Button* b : buttons)
+    if (b->Name() == step.object) return b;
+  for (int number = 1; number <= kLessonCount; ++number)
+    if (menu_.ButtonLesson(number)->Name() == step.object) return menu_.ButtonLesson(number);
+  fail("step " + step.text + ": no such control " + step.object + " in FMainKavenor");
+}
+
+void MenuSteps::Check(const std::vector<StepText>& steps) const {
+  for (const StepText& s : steps) {
+    switch (s.verb) {
+      case Verb::Pause: fail("step " + s.text + ": FMainKavenor has no animation to pause");
+      case Verb::Resume:
+      case Verb::StepHeld: fail("step " + s.text + " comes while the lesson is not paused");
+      case Verb::Restart: fail("step " + s.text + ": the menu is no lesson");
+      case Verb::Click: button(s); break;
+      case Verb::Check:
+      case Verb::Select:
+      case Verb::Set: fail("step " + s.text + ": no such control " + s.object + " in FMainKavenor");
+      default: break;
+    }
+  }
+}
+
+void MenuSteps::Open() { shown_ = true; }
+
+void MenuSteps::Run(const StepText& step, const StepText* answer) {
+  if (ended_) fail("step " + step.text + " comes after the program ended");
+  if (step.verb == Verb::Answer)
+    fail("step " + step.text + ": the step before opened no message box");
+  face_->box.clear();
+  switch (step.verb) {
+    case Verb::Click:
+      if (!shown_) fail("step " + step.text + ": FMainKavenor is hidden");
+      button(step)->Click();
+      break;
+    case Verb::Open: Open(); break;
+    default: break;  // no timer, nothing to repaint, no lesson to leave
+  }
+  const std::string box = std::exchange(face_->box, {});
+  if (box.empty()) {
+    if (answer) fail("step " + answer->text + ": step " + step.text + " opened no message box");
+    return;
+  }
+  if (!answer)
+    fail("step " + step.text + " opened a message box (\"" + box +
+         "\"): follow it with answer:Yes, answer:No or answer:OK");
+  if (box == "Kavenor" && answer->answer == Answer::Ok) {
+    std::exchange(face_->help, nullptr)();
+  } else if (box == "Confirm" && answer->answer != Answer::Ok) {
+    std::exchange(face_->exit, nullptr)(answer->answer == Answer::Yes);
+  } else {
+    fail("step " + answer->text + ": the message box opened by " + step.text +
+         " has no such button");
+  }
+}
+
+void RunSteps(MenuSteps& runner, const std::vector<StepText>& steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const StepText* next = i + 1 < steps.size() ? &steps[i + 1] : nullptr;
+    const bool answered = next && next->verb == Verb::Answer;
+    runner.Run(steps[i], answered ? next : nullptr);
+    if (answered) ++i;
+  }
 }
 
 }  // namespace kavenor

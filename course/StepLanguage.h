@@ -22,12 +22,14 @@
 // runs of a moment agree step for step.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/LessonForm.h"
+#include "core/MenuForm.h"
 
 namespace kavenor {
 
@@ -91,5 +93,40 @@ class FormSteps {
   LessonForm& form_;
   std::unique_ptr<Face> face_;
 };
+
+// Runs steps on the menu's form, with a face of its own that shows the
+// menu and answers its message boxes as the steps say: the help (OK) and the
+// exit question (Yes or No); Yes ends the program. A step that opens a box is
+// followed by its answer, and nothing follows the end. A lesson button
+// leaves the menu hidden until "open" shows it again. The menu has no timer,
+// no animation and nothing to check, select or set.
+class MenuSteps {
+ public:
+  explicit MenuSteps(MenuForm& menu);
+  ~MenuSteps();
+  MenuSteps(const MenuSteps&) = delete;
+  MenuSteps& operator=(const MenuSteps&) = delete;
+
+  // Finds each step's control; throws StepError.
+  void Check(const std::vector<StepText>& steps) const;
+  // Shows the menu, as at start-up.
+  void Open();
+  // Runs one step; `answer` is the step after, when it answers a box.
+  // Throws StepError where the boxes and the answers do not match.
+  void Run(const StepText& step, const StepText* answer);
+
+ private:
+  class Face;
+  Button* button(const StepText& step) const;
+
+  MenuForm& menu_;
+  std::unique_ptr<Face> face_;
+  bool shown_ = false;
+  bool ended_ = false;
+};
+
+// Runs `steps` on the menu as the snapshot tool does: each step that an
+// answer follows takes the answer along.
+void RunSteps(MenuSteps& runner, const std::vector<StepText>& steps);
 
 }  // namespace kavenor

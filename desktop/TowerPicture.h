@@ -6,15 +6,9 @@
 
 #include <QImage>
 
+#include "core/TowerData.h"
+
 namespace kavenor {
-
-inline constexpr int kTowerWidth = 315;
-inline constexpr int kTowerHeight = 428;
-inline constexpr int kTowerStride = (kTowerWidth + 3) / 4 * 4;  // bytes a row
-
-// The picture's data, written by the build.
-extern const unsigned int kTowerColours[256];
-extern const unsigned char kTowerPixels[kTowerStride * kTowerHeight];
 
 QImage TowerPicture();
 

@@ -14,16 +14,10 @@
 // stderr, exit code 2, and neither output written or changed: both are
 // committed only when both are complete.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QRegularExpression>
+#include <QFontMetrics>
 #include <QSaveFile>
 #include <cstdio>
 #include <memory>
@@ -32,10 +26,12 @@
 
 #include "desktop/Course.h"
 #include "course/Lessons.h"
+#include "course/WindowWidgets.h"
+#include "desktop/LessonWindow.h"
+#include "desktop/MainKavenor.h"
 #include "desktop/Steps.h"
 #include "core/LessonTimer.h"
 #include "core/Random.h"
-#include "desktop/TheoryPane.h"
 
 using namespace kavenor;
 
@@ -87,43 +83,14 @@ Options parse(const QStringList& args) {
   return o;
 }
 
-QString textOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
-  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
-  return {};
-}
-
-QJsonArray widgetDump(QWidget* window) {
-  QJsonArray out;
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-    const QPoint at = w->mapTo(window, QPoint(0, 0));
-    QJsonObject o{{"name", w->objectName()},
-                  {"class", QString::fromLatin1(w->metaObject()->className())},
-                  {"x", at.x()},
-                  {"y", at.y()},
-                  {"w", w->width()},
-                  {"h", w->height()},
-                  {"text", textOf(w)},
-                  {"visible", w->isVisibleTo(window)},
-                  {"enabled", w->isEnabled()}};
-    if (auto* pane = qobject_cast<TheoryPane*>(w)) {
-      o.insert("plain", pane->toPlainText());
-      QJsonArray runs;
-      for (const TheoryPane::Run& r : pane->Runs())
-        runs.append(QJsonObject{{"start", r.start},
-                                {"length", r.length},
-                                {"family", r.family},
-                                {"size", r.size},
-                                {"italic", r.italic},
-                                {"underline", r.underline}});
-      o.insert("runs", runs);
-    }
-    out.append(o);
-  }
-  return out;
+// What the window shows of its controls (course/WindowWidgets.h), taken from
+// its form as the browser's page takes it.
+std::string widgetDump(QWidget* window) {
+  if (const auto* menu = dynamic_cast<const TFMainKavenor*>(window))
+    return WidgetsJson(MenuWidgets(menu->Form()));
+  // A line of the window's font, as the toolkit's metrics have it.
+  return WidgetsJson(LessonWidgets(dynamic_cast<const LessonWindow&>(*window).Form(),
+                                   QFontMetrics(window->font()).height()));
 }
 
 // The outputs, written together: each regular file goes to a temporary file
@@ -202,7 +169,7 @@ int snapshot(const QStringList& args) {
     outputs.add(options.png, png);
   }
   if (!options.widgets.isEmpty())
-    outputs.add(options.widgets, QJsonDocument(widgetDump(runner.Target())).toJson());
+    outputs.add(options.widgets, QByteArray::fromStdString(widgetDump(runner.Target())));
   outputs.write();
   return 0;
 }

@@ -6,9 +6,9 @@
 // as UTF-8 in the module's memory; the page copies what it keeps.
 
 EM_JS(void, kvWindow, (int window, const char* name, const char* caption, unsigned background,
-                       const char* font, const char* figure), {
+                       const char* font, const char* figure, const char* picture), {
   globalThis.kavenorPage.window(window, UTF8ToString(name), UTF8ToString(caption), background,
-                                UTF8ToString(font), UTF8ToString(figure));
+                                UTF8ToString(font), UTF8ToString(figure), UTF8ToString(picture));
 });
 EM_JS(void, kvControl, (int window, int control, const char* state), {
   globalThis.kavenorPage.control(window, control, UTF8ToString(state));
@@ -34,9 +34,9 @@ EM_JS(void, kvTimerStart, (int timer, int firstIn, int every), {
   globalThis.kavenorPage.timerStart(timer, firstIn, every);
 });
 EM_JS(void, kvTimerStop, (int timer), { globalThis.kavenorPage.timerStop(timer); });
-EM_JS(void, kvSnapshot, (const void* pixels, int w, int h), {
+EM_JS(void, kvSnapshot, (const void* pixels, int w, int h, const char* widgets), {
   globalThis.kavenorPage.snapshot(pixels ? HEAPU32.subarray(pixels >> 2, (pixels >> 2) + w * h)
-                                         : null, w, h);
+                                         : null, w, h, UTF8ToString(widgets));
 });
 EM_JS(void, kvSnapshotFailed, (const char* message), {
   globalThis.kavenorPage.snapshotFailed(UTF8ToString(message));
@@ -47,11 +47,16 @@ EM_JS(void, kvMeasure, (const char* font, const char* text, int* out), {
   HEAP32[(out >> 2) + 1] = size[1];
 });
 
+EM_JS(int, kvLineHeight, (const char* font), {
+  return globalThis.kavenorPage.lineHeight(UTF8ToString(font));
+});
+
 namespace kavenor::page {
 
 void Window(int window, const std::string& name, const std::string& caption, unsigned background,
-            const std::string& cssFont, const std::string& figure) {
-  kvWindow(window, name.c_str(), caption.c_str(), background, cssFont.c_str(), figure.c_str());
+            const std::string& cssFont, const std::string& figure, const std::string& picture) {
+  kvWindow(window, name.c_str(), caption.c_str(), background, cssFont.c_str(), figure.c_str(),
+           picture.c_str());
 }
 void Control(int window, int control, const std::string& state) {
   kvControl(window, control, state.c_str());
@@ -69,8 +74,11 @@ void AskExit(const std::string& question) { kvAskExit(question.c_str()); }
 void Ended() { kvEnded(); }
 void TimerStart(int timer, int firstIn, int every) { kvTimerStart(timer, firstIn, every); }
 void TimerStop(int timer) { kvTimerStop(timer); }
-void Snapshot(const void* pixels, int width, int height) { kvSnapshot(pixels, width, height); }
+void Snapshot(const void* pixels, int width, int height, const std::string& widgets) {
+  kvSnapshot(pixels, width, height, widgets.c_str());
+}
 void SnapshotFailed(const std::string& message) { kvSnapshotFailed(message.c_str()); }
+int LineHeight(const std::string& cssFont) { return kvLineHeight(cssFont.c_str()); }
 void Measure(const std::string& cssFont, const std::string& text, int* widthHeight) {
   kvMeasure(cssFont.c_str(), text.c_str(), widthHeight);
 }

@@ -10,8 +10,11 @@ namespace kavenor::page {
 
 // Makes the window element: its id is the window's name. A lesson's window
 // has a drawing area, named by the caption and described by `figure`.
+// The menu's window has a drawing area too, for its picture, named by
+// `picture`.
 void Window(int window, const std::string& name, const std::string& caption, unsigned background,
-            const std::string& cssFont, const std::string& figure = {});
+            const std::string& cssFont, const std::string& figure = {},
+            const std::string& picture = {});
 // Creates the control the first time, brings it up to `state` after that.
 void Control(int window, int control, const std::string& state);
 void Show(int window, bool shown);
@@ -29,10 +32,14 @@ void AskExit(const std::string& question);
 void Ended();
 void TimerStart(int timer, int firstIn, int every);
 void TimerStop(int timer);
-// The picture kv_snapshot took: a surface of premultiplied 0xAARRGGBB pixels
-// (none when the window shows no picture), or why it could not be taken.
-void Snapshot(const void* pixels, int width, int height);
+// What kv_snapshot took: a surface of premultiplied 0xAARRGGBB pixels (none
+// when the window shows no picture) and the window's controls as the
+// snapshot tool's --widgets writes them; or why it could not be taken.
+void Snapshot(const void* pixels, int width, int height, const std::string& widgets);
 void SnapshotFailed(const std::string& message);
+// The height of a line of a CSS font, as the desktop's toolkit has it: its
+// ascent and descent together, rounded.
+int LineHeight(const std::string& cssFont);
 // The width and height of one line of text in a CSS font.
 void Measure(const std::string& cssFont, const std::string& text, int* widthHeight);
 

@@ -23,6 +23,7 @@
 #include "core/MenuForm.h"
 #include "course/Lessons.h"
 #include "course/StepLanguage.h"
+#include "course/WindowWidgets.h"
 #include "web/Page.h"
 #include "web/WebFaces.h"
 #include "web/WebFonts.h"
@@ -168,6 +169,7 @@ class AsideCourse {
   AsideCourse(const AsideCourse&) = delete;
   AsideCourse& operator=(const AsideCourse&) = delete;
 
+  MenuForm& Menu() { return *menu_; }
   LessonForm& Lesson(int number) { return *lessons_.at(number - 1); }
 
  private:
@@ -177,9 +179,37 @@ class AsideCourse {
   std::array<std::unique_ptr<LessonForm>, kLessonCount> lessons_;
 };
 
-// The picture of `window` after `steps` (comma-separated, as --steps takes
-// them) in a fresh course seeded with `seed`, given to the page; a bad step
-// throws StepError with the step's complaint.
+// What a window shows of its pictures: not where a control or the theory
+// lies over them (a button's edge over a figure's frame, the welcome over the
+// tower). Every widget but `picture` is cleared.
+void clearUnder(std::vector<std::uint32_t>& pixels, int width, int height,
+                const std::vector<WidgetEntry>& widgets, const std::string& picture = {}) {
+  for (const WidgetEntry& w : widgets) {
+    if (!w.visible || w.name == picture) continue;
+    const Rect r = w.geometry.Intersected({0, 0, width, height});
+    if (r.Empty()) continue;
+    for (int y = r.y; y < r.y + r.height; ++y)
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + r.x, r.width, 0u);
+  }
+}
+
+// The menu's picture and controls after `steps`: they do not change, but the
+// steps are checked and run as the desktop runs them.
+void menuSnapshot(AsideCourse& aside, const std::vector<StepText>& steps) {
+  MenuForm& menu = aside.Menu();
+  MenuSteps runner(menu);
+  runner.Check(steps);
+  runner.Open();
+  RunSteps(runner, steps);
+  const std::vector<WidgetEntry> widgets = MenuWidgets(menu);
+  std::vector<std::uint32_t> pixels = TowerSurface(menu.TowerGeometry());
+  clearUnder(pixels, kClientWidth, kClientHeight, widgets, "Image");
+  page::Snapshot(pixels.data(), kClientWidth, kClientHeight, WidgetsJson(widgets));
+}
+
+// The picture and controls of `window` after `steps` (comma-separated, as
+// --steps takes them) in a fresh course seeded with `seed`, given to the
+// page; a bad step throws StepError with the step's complaint.
 void snapshot(const std::string& window, std::uint64_t seed, const std::string& steps) {
   std::vector<StepText> parsed;
   if (!steps.empty())
@@ -189,11 +219,15 @@ void snapshot(const std::string& window, std::uint64_t seed, const std::string& 
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
-  if (window == "FMainKavenor") throw StepError{"the menu's picture is not taken in the page"};
-  const LessonEntry* entry = FindLesson(window.c_str());
-  if (!entry) throw StepError{"unknown window " + window};
+  const bool menu = window == "FMainKavenor";
+  const LessonEntry* entry = menu ? nullptr : FindLesson(window.c_str());
+  if (!menu && !entry) throw StepError{"unknown window " + window};
 
   AsideCourse aside(seed);
+  if (menu) {
+    menuSnapshot(aside, parsed);
+    return;
+  }
   LessonForm& form = aside.Lesson(entry->number);
   FormSteps runner(form);
   runner.Check(parsed);
@@ -212,24 +246,17 @@ void snapshot(const std::string& window, std::uint64_t seed, const std::string& 
       shown = true;
     }
   }
+  // A radio group's caption: one line of the window's font.
+  const std::vector<WidgetEntry> widgets =
+      LessonWidgets(form, page::LineHeight(CssFont(kSansFamily, 8, true, false)));
   const FormSurface& s = form.Surface();
   if (s.Empty()) {
-    page::Snapshot(nullptr, kClientWidth, kClientHeight);
+    page::Snapshot(nullptr, kClientWidth, kClientHeight, WidgetsJson(widgets));
     return;
   }
-  // What the window shows of its pictures: not where a control or the theory
-  // lies over them (a button's edge over a figure's frame).
   std::vector<std::uint32_t> pixels = s.pixels;
-  const auto clear = [&](const Rect& over) {
-    const Rect r = over.Intersected({0, 0, s.width, s.height});
-    if (r.Empty()) return;
-    for (int y = r.y; y < r.y + r.height; ++y)
-      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * s.width + r.x, r.width, 0u);
-  };
-  for (const auto& c : form.Controls())
-    if (c->Visible()) clear({c->X(), c->Y(), c->Width(), c->Height()});
-  clear(form.PaneGeometry());
-  page::Snapshot(pixels.data(), s.width, s.height);
+  clearUnder(pixels, s.width, s.height, widgets);
+  page::Snapshot(pixels.data(), s.width, s.height, WidgetsJson(widgets));
 }
 
 }  // namespace
@@ -261,9 +288,10 @@ EMSCRIPTEN_KEEPALIVE void kv_start() {
   course()->ShowMenu();
 }
 
-// The picture of a lesson window in a fresh course beside the one shown (the
-// steps as the snapshot tool's --steps), given to the page's snapshot or, for
-// a bad window or step, its complaint to snapshotFailed. 1 when taken.
+// The picture and controls of a window in a fresh course beside the one
+// shown (the steps as the snapshot tool's --steps), given to the page's
+// snapshot or, for a bad window or step, its complaint to snapshotFailed.
+// 1 when taken.
 EMSCRIPTEN_KEEPALIVE int kv_snapshot(const char* window, unsigned seedHigh, unsigned seedLow,
                                      const char* steps) {
   using namespace kavenor::web;

@@ -5,6 +5,7 @@
 
 #include "core/FaceNames.h"
 #include "core/LayoutMetrics.h"
+#include "core/TowerData.h"
 #include "course/FigureDescriptions.h"
 #include "web/Json.h"
 #include "web/Page.h"
@@ -84,8 +85,24 @@ std::string ControlState(const Control& c, std::string_view glyph, std::string_v
 
 // The menu --------------------------------------------------------------
 
+std::vector<std::uint32_t> TowerSurface(const Rect& at) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kClientWidth) * kClientHeight, 0u);
+  const Rect shown = at.Intersected({0, 0, kClientWidth, kClientHeight});
+  for (int y = shown.y; y < shown.Bottom(); ++y)
+    for (int x = shown.x; x < shown.Right(); ++x) {
+      const std::uint32_t c =
+          kTowerColours[kTowerPixels[(y - at.y) * kTowerStride + (x - at.x)]];
+      // Premultiplied, as the surfaces are.
+      const std::uint32_t a = c >> 24;
+      const auto part = [&](int shift) { return ((c >> shift & 0xFF) * a + 127) / 255 << shift; };
+      pixels[static_cast<std::size_t>(y) * kClientWidth + x] =
+          a == 0xFF ? c : (a << 24 | part(16) | part(8) | part(0));
+    }
+  return pixels;
+}
+
 MenuPage::MenuPage(const LessonList& lessons) : form_(lessons) {
-  page::Window(0, "FMainKavenor", "Kavenor", 0x00FF00, windowFont());
+  page::Window(0, "FMainKavenor", "Kavenor", 0x00FF00, windowFont(), {}, kTowerCaption);
   controls_ = {form_.Panel(), form_.SpeedButtonEinde(), form_.SpeedButtonHelp()};
   for (int number = 1; number <= kLessonCount; ++number)
     controls_.push_back(form_.ButtonLesson(number));
@@ -117,6 +134,12 @@ MenuPage::MenuPage(const LessonList& lessons) : form_(lessons) {
                     .Add("w", memo.width)
                     .Add("h", memo.height)
                     .Text());
+  // The tower's caption on its foot, above the picture (a label of the
+  // menu's own, not one of the controls the person uses).
+  page::Control(0, static_cast<int>(controls_.size()) + 1, ControlState(*form_.LabelFig()));
+  const std::vector<std::uint32_t> tower = TowerSurface(form_.TowerGeometry());
+  const Rect& at = form_.TowerGeometry();
+  page::Surface(0, tower.data(), kClientWidth, kClientHeight, at.x, at.y, at.width, at.height);
   form_.SetFace(this);
 }
 

@@ -4,6 +4,7 @@
 // controls' Watch), shows the form's surface and theory, and passes the
 // person's input on to the form. They decide nothing about a lesson.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ namespace kavenor::web {
 // panel is a label shown in `panelFont`.
 std::string ControlState(const Control& control, std::string_view glyph = {},
                          std::string_view panelFont = {});
+
+// The client area of a window (kClientWidth x kClientHeight premultiplied
+// 0xAARRGGBB pixels) with the menu's tower picture at `at`, clear elsewhere.
+std::vector<std::uint32_t> TowerSurface(const Rect& at);
 
 // Window 0 of the page.
 class MenuPage final : public MenuFace {

@@ -24,7 +24,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import webpage
-from webpage import (CANVAS_PIXELS, SNAPSHOT, c_strings, lesson_moments, png_pixels)
+import json
+
+from webpage import (CANVAS_PIXELS, SNAPSHOT, SNAPSHOT_TAKEN, c_strings, lesson_moments,
+                     png_pixels, window_moments)
 
 
 # Every piece of text on the page (the hidden windows and boxes too) with
@@ -295,20 +298,25 @@ class Course(webpage.Page):
         return self.driver.execute_async_script(SNAPSHOT, request)
 
     def test_snapshots_are_the_desktops_at_every_moment(self):
-        # Each moment of a lesson window in a fresh course seeded with 1: the
-        # page's picture holds, wherever it is opaque, exactly the desktop
-        # snapshot tool's pixels of the window, and what it leaves clear is
-        # outside the window's pictures (the window's own colour there).
-        moments = lesson_moments(os.path.join(webpage.ARGS.source, "course", "moments"))
+        # Each moment of a window (the menu's and the lessons') in a fresh
+        # course seeded with 1: the page's picture holds, wherever it is
+        # opaque, exactly the desktop snapshot tool's pixels of the window,
+        # and what it leaves clear is outside the window's pictures (the
+        # window's own colour there); its controls are the tool's --widgets of
+        # the same run, the same text.
+        moments = window_moments(os.path.join(webpage.ARGS.source, "course", "moments"))
         self.assertGreater(len(moments), 36)
+        self.assertIn("FMainKavenor", [window for _, window, _ in moments])
+        self.assertEqual([m for m in moments if m[1] != "FMainKavenor"],
+                         lesson_moments(os.path.join(webpage.ARGS.source, "course", "moments")))
         self.open_page()
         out = os.path.join(webpage.ARGS.out, "snapshots")
         os.makedirs(out, exist_ok=True)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         for picture, window, steps in moments:
             with self.subTest(picture=picture, steps=steps):
-                kind, taken = self.snapshot({"window": window, "seed": 1, "steps": steps})
-                self.assertEqual(kind, "png", taken)
+                kind, taken, widgets = self.snapshot_taken({"window": window, "seed": 1, "steps": steps})
+                self.assertEqual(kind, "taken", taken)
                 prefix = "data:image/png;base64,"
                 self.assertTrue(taken.startswith(prefix))
                 page_png = base64.b64decode(taken[len(prefix):])
@@ -316,10 +324,15 @@ class Course(webpage.Page):
                     kept.write(page_png)
                 width, height, page = png_pixels(page_png, alpha=True)
                 path = os.path.join(out, "desktop-" + picture)
+                dump = os.path.join(out, "desktop-" + picture.replace(".png", ".json"))
                 subprocess.run([webpage.ARGS.snapshot, "--window", window, "--seed", "1", "--steps", steps,
-                                "--png", path], check=True, env=env)
+                                "--png", path, "--widgets", dump], check=True, env=env)
                 with open(path, "rb") as png:
                     desk_width, desk_height, desk = png_pixels(png.read())
+                with open(dump, encoding="utf-8") as written:
+                    desk_widgets = written.read()
+                self.assertEqual(json.loads(widgets), json.loads(desk_widgets))
+                self.assertEqual(widgets, desk_widgets)
                 self.assertEqual((width, height), (754, 533))
                 self.assertEqual((desk_width, desk_height), (width, height))
                 compared, wrong = 0, []
@@ -334,6 +347,50 @@ class Course(webpage.Page):
                 self.assertGreater(compared, 20000, "the page's picture is all but empty")
                 self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
 
+    def snapshot_taken(self, request):
+        return self.driver.execute_async_script(SNAPSHOT_TAKEN, request)
+
+    def test_menu_shows_the_tower_as_the_desktop_does(self):
+        # The live menu's picture is the snapshot tool's menu picture over the
+        # tower's place, wherever no other widget lies over it there; it is
+        # named by the tower's caption, which the menu shows on its foot.
+        self.open_page()
+        out = os.path.join(webpage.ARGS.out, "tower")
+        os.makedirs(out, exist_ok=True)
+        path, dump = os.path.join(out, "menu.png"), os.path.join(out, "menu.json")
+        subprocess.run([webpage.ARGS.snapshot, "--window", "FMainKavenor", "--png", path, "--widgets", dump],
+                       check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(path, "rb") as png:
+            _, _, desk = png_pixels(png.read())
+        with open(dump, encoding="utf-8") as written:
+            widgets = json.load(written)
+        tower = next(w for w in widgets if w["name"] == "Image")
+        above = [w for w in widgets if w["name"] != "Image" and w["visible"]]
+        width, height, canvas = self.driver.execute_script(CANVAS_PIXELS, "FMainKavenor")
+        self.assertEqual((width, height), (754, 533))
+        compared, wrong = 0, []
+        for y in range(tower["y"], tower["y"] + tower["h"]):
+            for x in range(tower["x"], tower["x"] + tower["w"]):
+                if any(w["x"] <= x < w["x"] + w["w"] and w["y"] <= y < w["y"] + w["h"] for w in above):
+                    continue
+                i = 4 * (y * width + x)
+                compared += 1
+                if canvas[i + 3] != 255 or tuple(canvas[i:i + 3]) != desk[y][x]:
+                    wrong.append(((x, y), tuple(canvas[i:i + 4]), desk[y][x]))
+        self.assertGreater(compared, 100000)
+        self.assertEqual(wrong[:5], [], "%d of %d pixels differ" % (len(wrong), compared))
+        # Outside the tower the menu's own colour shows through.
+        self.assertEqual(canvas[4 * (40 * width + 300) + 3], 0)
+        caption = c_strings(os.path.join(webpage.ARGS.source, "core", "MenuForm.cpp"),
+                            r'const char\* const (kTowerCaption) = "([^"]*)"')["kTowerCaption"]
+        picture = self.driver.find_element(By.CSS_SELECTOR, "#FMainKavenor > canvas")
+        self.assertEqual(picture.get_attribute("role"), "img")
+        self.assertEqual(picture.get_attribute("aria-label"), caption)
+        label = self.control("FMainKavenor", "LabelFig")
+        self.assertEqual(label.text, caption)
+        self.assertTrue(label.is_displayed())
+        self.screenshot("FMainKavenor", "menu-tower.png")
+
     def test_snapshot_refuses_what_is_no_moment(self):
         # (request, what the refusal says): the step language's own complaints.
         cases = [
@@ -342,7 +399,23 @@ class Course(webpage.Page):
             ({"window": "FH12", "steps": "click:NoSuchButton"}, "no such control NoSuchButton in FH12"),
             ({"window": "FH12", "steps": "click:ButtonShake,answer:OK"}, "a lesson opens no message box"),
             ({"window": "FH99"}, "unknown window FH99"),
-            ({"window": "FMainKavenor"}, "the menu's picture is not taken in the page"),
+            # The menu's steps: its boxes want their answers, and nothing
+            # follows the end.
+            ({"window": "FMainKavenor", "steps": "click:NoSuchButton"},
+             "no such control NoSuchButton in FMainKavenor"),
+            ({"window": "FMainKavenor", "steps": "click:BitBtnEinde"},
+             'step click:BitBtnEinde opened a message box ("Confirm")'),
+            ({"window": "FMainKavenor", "steps": "click:SpeedButtonHelp,answer:Yes"},
+             "the message box opened by click:SpeedButtonHelp has no such button"),
+            ({"window": "FMainKavenor", "steps": "click:SpeedButtonEinde,answer:Yes,expose"},
+             "step expose comes after the program ended"),
+            ({"window": "FMainKavenor", "steps": "answer:OK"}, "the step before opened no message box"),
+            ({"window": "FMainKavenor", "steps": "tick:1,answer:OK"}, "step tick:1 opened no message box"),
+            ({"window": "FMainKavenor", "steps": "click:ButtonLesson3,click:ButtonLesson4"},
+             "FMainKavenor is hidden"),
+            ({"window": "FMainKavenor", "steps": "pause"}, "FMainKavenor has no animation to pause"),
+            ({"window": "FMainKavenor", "steps": "restart"}, "the menu is no lesson"),
+            ({"window": "FMainKavenor", "steps": "check:CheckBox=1"}, "no such control CheckBox"),
             ({"window": "FH12", "seed": -1}, "the seed takes an unsigned decimal number"),
             ({"window": "FH12", "seed": "18446744073709551616"}, "the seed takes an unsigned decimal number"),
             ({"window": "FH12", "steps": ["tick:1"]}, "the steps are one text"),
@@ -354,6 +427,24 @@ class Course(webpage.Page):
                 self.assertEqual(kind, "error")
                 self.assertIn(says, text)
         self.assertEqual(self.snapshot({"window": "FH12", "seed": "18446744073709551615"})[0], "png")
+        # The desktop's tool refuses each of them too, and where the step
+        # language or the window's name is what is wrong, in the same words.
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for request, says in cases:
+            steps, seed = request.get("steps", ""), request.get("seed", 1)
+            if not isinstance(steps, str) or not str(seed).isdigit() or int(seed) >= 1 << 64:
+                continue
+            with self.subTest(tool=request):
+                run = subprocess.run([webpage.ARGS.snapshot, "--window", request["window"], "--seed", str(seed),
+                                      "--steps", steps], env=env, capture_output=True, text=True)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                if request["window"] == "FH99" or steps in ("tick:x", "tick:1,"):
+                    self.assertEqual(run.stderr.strip(), "kavenor-snapshot: " + self.snapshot(request)[1])
+        # Menu, Yes and No answered, the menu's picture is taken.
+        for steps in ("", "click:SpeedButtonHelp,answer:OK,click:ButtonLesson3",
+                      "click:BitBtnEinde,answer:No,expose", "click:SpeedButtonEinde,answer:Yes"):
+            with self.subTest(menu=steps):
+                self.assertEqual(self.snapshot({"window": "FMainKavenor", "steps": steps})[0], "png")
 
     def test_snapshot_leaves_the_course_shown_as_it_was(self):
         # The grains of FH11 lie at random: opened again after a snapshot of

@@ -128,6 +128,28 @@ kavenor.snapshot(arguments[0]).then((taken) => done(['png', taken.png]),
 """
 
 
+# kavenor.snapshot(arguments[0]): ['taken', data URL, widgets] or ['error', its
+# message].
+SNAPSHOT_TAKEN = """
+const done = arguments[arguments.length - 1];
+kavenor.snapshot(arguments[0]).then((taken) => done(['taken', taken.png, taken.widgets]),
+                                    (error) => done(['error', String(error.message)]));
+"""
+
+
+def window_moments(path):
+    """(picture, window, steps) of every moment in the course's list of
+    moments, the menu's included."""
+    moments = []
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            moments.append((words[0], words[1], " ".join(words[2:])))
+    return moments
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}

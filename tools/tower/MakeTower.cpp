@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
 
   QByteArray source =
       "// Drawn by kavenor-make-tower when the program was built; do not edit.\n"
-      "#include \"desktop/TowerPicture.h\"\n\n"
+      "#include \"core/TowerData.h\"\n\n"
       "namespace kavenor {\n\n"
       "const unsigned int kTowerColours[256] = {\n";
   for (int i = 0; i < 256; ++i) {

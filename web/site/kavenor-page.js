@@ -17,6 +17,18 @@
   let taken = null;           // what the last kv_snapshot gave the page
   const measurer = document.createElement('canvas').getContext('2d');
 
+  // A font's ascent and descent together, unrounded, in pixels. The canvas
+  // gives them rounded to whole pixels at the size asked for, so they are
+  // taken at the largest size it measures and scaled down.
+  const LARGEST = 10000;
+  function fontHeight(font) {
+    const size = /(\d+(?:\.\d+)?)px/.exec(font);
+    measurer.font = size ? font.replace(size[0], LARGEST + 'px') : font;
+    const m = measurer.measureText('X');
+    const height = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+    return size ? height * Number(size[1]) / LARGEST : height;
+  }
+
   const call = (name, ...args) => (wasm ? wasm['_' + name](...args) : undefined);
 
   // The elements of one control, made at its first state.
@@ -208,7 +220,7 @@
 
   // What the course asks of the page (web/Page.h).
   globalThis.kavenorPage = {
-    window(number, name, caption, background, font, figure) {
+    window(number, name, caption, background, font, figure, picture) {
       const element = document.createElement('section');
       element.id = name;
       element.className = 'kv-window';
@@ -219,14 +231,15 @@
       element.style.font = font;
       course.append(element);
       const win = { number, element, canvas: null, controls: new Map(), pane: null };
-      if (number > 0) {
-        // The drawing area: the form's surface, under its controls.
+      if (number > 0 || picture) {
+        // The drawing area: the form's surface (the menu's: its picture),
+        // under its controls.
         win.canvas = document.createElement('canvas');
         win.canvas.width = 754;
         win.canvas.height = 533;
         win.canvas.dataset.name = 'Surface';
         win.canvas.setAttribute('role', 'img');
-        win.canvas.setAttribute('aria-label', caption);
+        win.canvas.setAttribute('aria-label', picture || caption);
         if (figure) {
           // What the figure shows, in one sentence: its description.
           const description = document.createElement('p');
@@ -261,9 +274,9 @@
     },
 
     // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
-    // The picture kv_snapshot took, kept until kavenor.snapshot encodes it.
-    snapshot(pixels, w, h) {
-      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null };
+    // What kv_snapshot took, kept until kavenor.snapshot encodes it.
+    snapshot(pixels, w, h, widgets) {
+      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null, widgets };
     },
     snapshotFailed(message) {
       taken = { error: message };
@@ -370,15 +383,25 @@
       timers.delete(id);
     },
 
-    // The size of text in a CSS font: its widest line, its lines' height.
+    // The height of a line of a CSS font as the desktop's toolkit has it
+    // (its font metrics' height): its ascent and descent together, rounded.
+    lineHeight(font) {
+      return Math.round(fontHeight(font));
+    },
+
+    // The size of text in a CSS font as the desktop's toolkit lays out a
+    // label: its widest line, its lines' height, each rounded up. The
+    // toolkit adds the letters' advances each cut down to a 64th of a pixel.
     measure(font, text) {
+      const line = Math.ceil(fontHeight(font) - 1e-6);
       measurer.font = font;
       let width = 0;
       let height = 0;
-      for (const line of text.split('\n')) {
-        const m = measurer.measureText(line);
-        width = Math.max(width, Math.ceil(m.width));
-        height += Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      for (const part of text.split('\n')) {
+        let advance = 0;
+        for (const letter of part) advance += Math.floor(measurer.measureText(letter).width * 64 + 1e-6);
+        width = Math.max(width, Math.ceil(advance / 64));
+        height += line;
       }
       return [width, height];
     },
@@ -529,12 +552,14 @@
     }
   }
 
-  // The picture of a lesson window after `steps` (a text as the snapshot
+  // A window (the menu or a lesson) after `steps` (a text as the snapshot
   // tool's --steps takes it) in a fresh course seeded with `seed` (1 unless
   // given; a number, BigInt or decimal text), made beside the course shown
-  // and never shown itself: { png } with `png` a data URL of the window's
-  // client area, its pictures where the window shows them, transparent
-  // elsewhere. A bad window or step rejects with the step's complaint.
+  // and never shown itself: { png, widgets } with `png` a data URL of the
+  // window's client area, its pictures where the window shows them,
+  // transparent elsewhere, and `widgets` the text the snapshot tool's
+  // --widgets writes (JSON: each control's class, place, text and state).
+  // A bad window or step rejects with the step's complaint.
   async function snapshot({ window: name, seed: given = 1, steps = '' } = {}) {
     await ready;
     const text = typeof given === 'string' ? given : String(given);
@@ -554,7 +579,7 @@
     canvas.width = WIDTH;
     canvas.height = HEIGHT;
     if (result.image) canvas.getContext('2d').putImageData(result.image, 0, 0);
-    return { png: canvas.toDataURL('image/png') };
+    return { png: canvas.toDataURL('image/png'), widgets: result.widgets };
   }
 
   globalThis.kavenor = {
