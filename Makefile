@@ -55,8 +55,8 @@ web: deps $(WEB)/build.ninja
 test: build wasm web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	scripts/run-bench $(BUILD)
+bench: build web
+	scripts/run-bench $(BUILD) $(WEB)
 
 # Installs into PREFIX (default /usr/local); DESTDIR, if set, is put in front.
 PREFIX ?= /usr/local

@@ -485,6 +485,7 @@
   let seeded = null;
   const ready = Promise.all([KavenorModule(), faces]).then(([module]) => {
     seeded = seed(module);
+    performance.mark('kavenor-module-ready');  // make bench: loaded, compiled, the faces in
     following = true;
     try {
       module._kv_start();
@@ -492,6 +493,7 @@
       following = false;
     }
     wasm = module;
+    performance.mark('kavenor-menu-shown');  // make bench: the course made, the menu shown
     // The first entry is the menu; a lesson named in the address (#FH31) is
     // opened from it as a person opens it, an entry after it.
     const linked = addressed();
@@ -554,6 +556,19 @@
     shown() {
       const shown = course.querySelector('.kv-window:not([hidden])');
       return shown ? shown.id : '';
+    },
+    // For make bench: `n` ticks of the lesson shown at once, each as its
+    // timer delivers it (the model step, the drawing, the canvas updated):
+    // { ms } they took, { ms: null } when no lesson is shown or its timer
+    // rests.
+    benchTicks(n) {
+      const shown = course.querySelector('.kv-window:not([hidden])');
+      const number = shown ? Number(shown.dataset.window) : 0;
+      if (!wasm || number < 1) return { ms: null };
+      const start = performance.now();
+      const running = wasm._kv_bench_ticks(number, n);
+      const ms = performance.now() - start;
+      return { ms: running ? ms : null };
     },
   };
 })();
