@@ -177,10 +177,19 @@
   }
 
   // The rectangle (x, y, w, h) of a surface of premultiplied 0xAARRGGBB
-  // pixels, `sw` wide, as the RGBA bytes of an ImageData.
-  function rgba(pixels, sw, x, y, w, h) {
-    const image = new ImageData(w, h);
+  // pixels, `sw` wide, as the RGBA bytes of an ImageData: `reuse` if it has
+  // the rectangle's size (a timer's picture changes the same rectangle tick
+  // after tick), a new one else. An opaque pixel, nearly every one of a
+  // figure, is one word written (the bytes R, G, B, A in memory order where
+  // the machine is little-endian, as the browsers' are); only a translucent
+  // one is taken byte by byte.
+  const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  function rgba(pixels, sw, x, y, w, h, reuse = null) {
+    const reused = reuse !== null && reuse.width === w && reuse.height === h;
+    const image = reused ? reuse : new ImageData(w, h);
     const out = image.data;
+    if (reused) out.fill(0);
+    const words = littleEndian ? new Uint32Array(out.buffer, out.byteOffset, w * h) : null;
     let o = 0;
     for (let row = y; row < y + h; ++row) {
       for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
@@ -188,6 +197,10 @@
         const a = p >>> 24;
         if (a === 0) continue;
         if (a === 255) {
+          if (words) {
+            words[o >> 2] = (p & 0xff00ff00) | ((p >>> 16) & 255) | ((p & 255) << 16);
+            continue;
+          }
           out[o] = (p >>> 16) & 255;
           out[o + 1] = (p >>> 8) & 255;
           out[o + 2] = p & 255;
@@ -214,7 +227,7 @@
       element.style.background = '#' + (background & 0xffffff).toString(16).padStart(6, '0');
       element.style.font = font;
       course.append(element);
-      const win = { number, element, canvas: null, controls: new Map(), pane: null };
+      const win = { number, element, canvas: null, controls: new Map(), pane: null, image: null };
       if (number > 0) {
         // The drawing area: the form's surface, under its controls.
         win.canvas = document.createElement('canvas');
@@ -273,7 +286,8 @@
         canvas.height = sh;
         x = 0; y = 0; w = sw; h = sh;
       }
-      canvas.getContext('2d').putImageData(rgba(pixels, sw, x, y, w, h), x, y);
+      win.image = rgba(pixels, sw, x, y, w, h, win.image || null);
+      canvas.getContext('2d').putImageData(win.image, x, y);
     },
 
     // The theory: its text in the runs' faces, at the pane's place.
