@@ -59,7 +59,7 @@ test: build wasm web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build web
-	scripts/run-bench $(BUILD)
+	scripts/run-bench $(BUILD) $(WEB)
 	@echo
 	scripts/site-size $(WEB)/site
 

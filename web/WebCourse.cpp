@@ -359,6 +359,20 @@ EMSCRIPTEN_KEEPALIVE void kv_timer(int timer) {
   if (running()) kavenor::web::PageTimer::Fire(timer);
 }
 
+// For make bench alone: `n` ticks of lesson `window`'s timer at once, each
+// what the timer delivers (the model step, the drawing and the page's
+// canvas), as the desktop's benchmark fires the timer of the lesson shown.
+// Only while that lesson is shown; a timer at rest delivers nothing, as on
+// the desktop. 1 when the lesson's timer runs, 0 when its ticks did nothing.
+EMSCRIPTEN_KEEPALIVE int kv_bench_ticks(int window, int n) {
+  auto* c = running();
+  auto* lesson = c ? c->Lesson(window) : nullptr;
+  kavenor::LessonTimer* timer = lesson ? lesson->Form().Timer() : nullptr;
+  if (!timer || timer->Hidden()) return 0;
+  for (int i = 0; i < n; ++i) timer->Fire();
+  return timer->Running() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void kv_help_closed() {
   if (auto* c = running()) c->Menu().HelpClosed();
 }

@@ -193,10 +193,19 @@
   }
 
   // The rectangle (x, y, w, h) of a surface of premultiplied 0xAARRGGBB
-  // pixels, `sw` wide, as the RGBA bytes of an ImageData.
-  function rgba(pixels, sw, x, y, w, h) {
-    const image = new ImageData(w, h);
+  // pixels, `sw` wide, as the RGBA bytes of an ImageData: `reuse` if it has
+  // the rectangle's size (a timer's picture changes the same rectangle tick
+  // after tick), a new one else. An opaque pixel, nearly every one of a
+  // figure, is one word written (the bytes R, G, B, A in memory order where
+  // the machine is little-endian, as the browsers' are); only a translucent
+  // one is taken byte by byte.
+  const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  function rgba(pixels, sw, x, y, w, h, reuse = null) {
+    const reused = reuse !== null && reuse.width === w && reuse.height === h;
+    const image = reused ? reuse : new ImageData(w, h);
     const out = image.data;
+    if (reused) out.fill(0);
+    const words = littleEndian ? new Uint32Array(out.buffer, out.byteOffset, w * h) : null;
     let o = 0;
     for (let row = y; row < y + h; ++row) {
       for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
@@ -204,6 +213,10 @@
         const a = p >>> 24;
         if (a === 0) continue;
         if (a === 255) {
+          if (words) {
+            words[o >> 2] = (p & 0xff00ff00) | ((p >>> 16) & 255) | ((p & 255) << 16);
+            continue;
+          }
           out[o] = (p >>> 16) & 255;
           out[o + 1] = (p >>> 8) & 255;
           out[o + 2] = p & 255;
@@ -230,7 +243,7 @@
       element.style.background = '#' + (background & 0xffffff).toString(16).padStart(6, '0');
       element.style.font = font;
       course.append(element);
-      const win = { number, element, canvas: null, controls: new Map(), pane: null };
+      const win = { number, element, canvas: null, controls: new Map(), pane: null, image: null };
       if (number > 0 || picture) {
         // The drawing area: the form's surface (the menu's: its picture),
         // under its controls.
@@ -290,7 +303,8 @@
         canvas.height = sh;
         x = 0; y = 0; w = sw; h = sh;
       }
-      canvas.getContext('2d').putImageData(rgba(pixels, sw, x, y, w, h), x, y);
+      win.image = rgba(pixels, sw, x, y, w, h, win.image || null);
+      canvas.getContext('2d').putImageData(win.image, x, y);
     },
 
     // The theory: its text in the runs' faces, at the pane's place.
@@ -520,6 +534,7 @@
   let seeded = null;
   const ready = Promise.all([KavenorModule(), faces]).then(([module]) => {
     seeded = seed(module);
+    performance.mark('kavenor-module-ready');  // make bench: loaded, compiled, the faces in
     following = true;
     try {
       module._kv_start();
@@ -527,6 +542,7 @@
       following = false;
     }
     wasm = module;
+    performance.mark('kavenor-menu-shown');  // make bench: the course made, the menu shown
     // The first entry is the menu; a lesson named in the address (#FH31) is
     // opened from it as a person opens it, an entry after it.
     const linked = addressed();
@@ -591,6 +607,19 @@
     shown() {
       const shown = course.querySelector('.kv-window:not([hidden])');
       return shown ? shown.id : '';
+    },
+    // For make bench: `n` ticks of the lesson shown at once, each as its
+    // timer delivers it (the model step, the drawing, the canvas updated):
+    // { ms } they took, { ms: null } when no lesson is shown or its timer
+    // rests.
+    benchTicks(n) {
+      const shown = course.querySelector('.kv-window:not([hidden])');
+      const number = shown ? Number(shown.dataset.window) : 0;
+      if (!wasm || number < 1) return { ms: null };
+      const start = performance.now();
+      const running = wasm._kv_bench_ticks(number, n);
+      const ms = performance.now() - start;
+      return { ms: running ? ms : null };
     },
   };
 })();
