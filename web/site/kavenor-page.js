@@ -220,6 +220,10 @@
         win.canvas = document.createElement('canvas');
         win.canvas.width = 754;
         win.canvas.height = 533;
+        // Its pixels come from the course and are read back for pictures
+        // (toDataURL, getImageData): a canvas kept in memory, not on the
+        // graphics card, takes both without a copy across.
+        win.canvas.getContext('2d', { willReadFrequently: true });
         win.canvas.dataset.name = 'Surface';
         win.canvas.setAttribute('role', 'img');
         win.canvas.setAttribute('aria-label', caption);
@@ -504,6 +508,14 @@
     message.textContent = 'The course could not start: ' + error;
     message.hidden = false;
   });
+
+  // Served over http(s), the course keeps itself for use without the server
+  // (kavenor-sw.js), once it has started; opened from disk it has nothing to
+  // keep. Where the browser will not keep it, the course simply goes on
+  // needing its server.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    ready.then(() => navigator.serviceWorker.register('kavenor-sw.js')).catch(() => {});
+  }
 
   // A text as UTF-8 in the module's memory, for one call; freed after it.
   function withText(text, use) {
