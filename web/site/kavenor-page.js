@@ -465,14 +465,17 @@
   fit();
 
   // ?seed=N seeds the random arrangements, as --seed does on the desktop: an
-  // unsigned decimal number of at most 64 bits. Any other seed is refused
-  // and the arrangements stay unseeded.
+  // unsigned decimal number of at most 64 bits. Any other seed is refused,
+  // the page says so in its notice, and the arrangements stay unseeded.
   const plainSeed = (text) => /^[0-9]{1,20}$/.test(text) && BigInt(text) < (1n << 64n);
   function seed(module) {
     const text = new URLSearchParams(location.search).get('seed');
     if (text === null) return null;
     if (!plainSeed(text)) {
-      console.warn(`Kavenor: the seed takes an unsigned decimal number, not '${text}'.`);
+      const notice = document.getElementById('Notice');
+      notice.textContent = `The seed takes an unsigned decimal number, not '${text}': `
+        + 'the arrangements are not seeded.';
+      notice.hidden = false;
       return null;
     }
     const value = BigInt(text);
