@@ -106,6 +106,27 @@ class Course(webpage.Page):
         self.wait_for(lambda: not box.is_displayed(), "OK left the help open")
         self.assert_only_window(MENU)
 
+    def copy_of_site(self):
+        """A copy of the built site in a folder of the case's own, as
+        FOLDER/site, removed after the case."""
+        folder = tempfile.mkdtemp(prefix="kavenor-site-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        site = os.path.join(folder, "site")
+        shutil.copytree(webpage.ARGS.site, site)
+        return site
+
+    def build_offline(self, site):
+        """The build's step run again on a site: its worker, and its single
+        file beside it (FOLDER/kavenor.html). The finished process."""
+        source = webpage.ARGS.source
+        return subprocess.run(
+            [sys.executable, os.path.join(source, "web", "offline", "make_offline.py"),
+             "--site", site,
+             "--worker", os.path.join(source, "web", "site", "kavenor-sw.js"),
+             "--loader", os.path.join(source, "web", "offline", "kavenor-single.js"),
+             "--single", os.path.join(os.path.dirname(site), "kavenor.html")],
+            capture_output=True, text=True)
+
     def assert_faces_loaded(self):
         faces = self.driver.execute_async_script(LOAD_FACES)
         self.assertTrue(faces)
@@ -146,6 +167,49 @@ class SingleFile(Course):
         self.wait_for(lambda: self.shown() == MENU, "Back did not show the menu")
         self.driver.forward()
         self.wait_for(lambda: self.shown() == "FH31", "Forward did not show Darcy")
+
+    def test_a_script_the_page_comes_to_load_is_kept_and_carried(self):
+        # A new script in index.html, run after the module's script: the
+        # build keeps it in the worker's list and carries it in the single
+        # file, where it runs under the policy, in its place.
+        site = self.copy_of_site()
+        index = os.path.join(site, "index.html")
+        with open(index, encoding="utf-8") as page:
+            text = page.read()
+        added = '<script src="more/added.js" defer></script>\n'
+        os.makedirs(os.path.join(site, "more"))
+        with open(os.path.join(site, "more", "added.js"), "w", encoding="utf-8") as script:
+            script.write("'use strict';\ndocument.documentElement.dataset.added = typeof KavenorModule;\n")
+        with open(index, "w", encoding="utf-8") as page:
+            page.write(text.replace("</head>", added + "</head>"))
+        built = self.build_offline(site)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        with open(os.path.join(site, "kavenor-sw.js"), encoding="utf-8") as worker:
+            self.assertIn('"more/added.js"', worker.read())
+        self.base = pathlib.Path(os.path.dirname(site), "kavenor.html").as_uri()
+        self.open_page()
+        self.assert_only_window(MENU)
+        self.assertEqual(self.driver.execute_script(
+            "return document.documentElement.dataset.added;"), "function")
+
+        # (what index.html comes to name, what the build says): the build
+        # stops and writes nothing.
+        refused = [('<link rel="stylesheet" href="https://fonts.example/faces.css">', "no other host"),
+                   ('<script src="//cdn.example/more.js" defer></script>', "no other host"),
+                   ('<script src="missing.js" defer></script>', "the site lacks"),
+                   ('<link rel="stylesheet" href="../outside.css">', "outside the site")]
+        for named, said in refused:
+            with self.subTest(named=named):
+                os.remove(os.path.join(os.path.dirname(site), "kavenor.html"))
+                with open(index, "w", encoding="utf-8") as page:
+                    page.write(text.replace("</head>", named + "\n</head>"))
+                built = self.build_offline(site)
+                self.assertEqual(built.returncode, 1)
+                self.assertIn(said, built.stderr)
+                self.assertFalse(os.path.exists(os.path.join(os.path.dirname(site), "kavenor.html")))
+                with open(index, "w", encoding="utf-8") as page:
+                    page.write(text)
+                self.assertEqual(self.build_offline(site).returncode, 0)
 
     def test_refused_seed_is_told_on_the_page(self):
         # (address, what the notice says, or None where it stays hidden): a
@@ -210,13 +274,6 @@ class ServedSite(Course):
         self.base = "http://127.0.0.1:%d/index.html" % server.server_address[1]
         return server
 
-    def copy_of_site(self):
-        folder = tempfile.mkdtemp(prefix="kavenor-site-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        site = os.path.join(folder, "site")
-        shutil.copytree(webpage.ARGS.site, site)
-        return site
-
     def caches(self):
         return self.driver.execute_async_script(CACHES)
 
@@ -262,13 +319,8 @@ class ServedSite(Course):
         marker = "// a later build"
         with open(os.path.join(site, "kavenor-page.js"), "a", encoding="utf-8") as script:
             script.write(marker + "\n")
-        source = webpage.ARGS.source
-        subprocess.run([sys.executable, os.path.join(source, "web", "offline", "make_offline.py"),
-                        "--site", site,
-                        "--worker", os.path.join(source, "web", "site", "kavenor-sw.js"),
-                        "--loader", os.path.join(source, "web", "offline", "kavenor-single.js"),
-                        "--single", os.path.join(os.path.dirname(site), "kavenor.html")],
-                       check=True)
+        built = self.build_offline(site)
+        self.assertEqual(built.returncode, 0, built.stderr)
         new = worker_version(site)
         self.assertNotEqual(new, old)
         self.open_page()
@@ -300,13 +352,16 @@ class ServedSite(Course):
                 self.assertEqual(icon["type"], "image/png")
                 sizes.add(width)
         self.assertTrue({192, 512} <= sizes, sizes)
-        # The page links it and its icon, and Chromium reads it without a
-        # complaint.
+        # The page links it and its icon, Chromium reads it without a
+        # complaint and would install the course.
         self.serve(site)
         self.open_page()
         app = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(app["errors"], [])
         self.assertEqual(json.loads(app["data"]), manifest)
+        # What Chromium asks of an application it offers to install.
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
         href, sizes = self.driver.execute_script(
             "const l = document.querySelector('link[rel=icon]'); return [l.href, l.sizes.value];")
         self.assertEqual(sizes, "32x32")
