@@ -10,12 +10,14 @@ and --out.
 import argparse
 import functools
 import http.server
+import json
 import os
 import re
 import struct
 import sys
 import threading
 import unittest
+import urllib.parse
 import zlib
 
 from selenium import webdriver
@@ -172,7 +174,7 @@ class Page(unittest.TestCase):
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
                     "--disable-dev-shm-usage", "--window-size=1024,768"):
             options.add_argument(arg)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         cls.rows = lesson_rows(os.path.join(ARGS.source, "course", "Lessons.cpp"))
 
@@ -232,6 +234,71 @@ class Page(unittest.TestCase):
         os.makedirs(ARGS.out, exist_ok=True)
         path = os.path.join(ARGS.out, name)
         self.assertTrue(self.driver.find_element(By.ID, window).screenshot(path))
+
+    # What the page asks of the network and writes on the console -------
+
+    def setUp(self):
+        # Every case is watched from its start; after it (and after
+        # tearDown), the page must have asked no other host for anything and
+        # written nothing on the console.
+        self.watch()
+        self.addCleanup(self.assert_kept_to_itself)
+
+    def watch(self):
+        """Starts this case's record of the browser's logs. The driver's
+        get_log hands on what it reads and keeps a copy, so a case may still
+        read the logs itself (errors())."""
+        driver = self.driver
+        if not hasattr(driver, "kavenor_seen"):
+            seen = {"browser": [], "performance": []}
+            read = driver.get_log
+
+            def get_log(kind):
+                entries = read(kind)
+                if kind in seen:
+                    seen[kind].extend(entries)
+                return entries
+            driver.get_log = get_log
+            driver.kavenor_seen = seen
+        for kind, entries in driver.kavenor_seen.items():
+            driver.get_log(kind)
+            entries.clear()
+
+    def requests(self):
+        """The address of every request the page made since the case began
+        (Network.requestWillBeSent in Chromium's performance log)."""
+        self.driver.get_log("performance")
+        urls = []
+        for entry in self.driver.kavenor_seen["performance"]:
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def console(self):
+        """Every message on the page's console since the case began: what its
+        scripts wrote at any level and what the browser wrote about the page
+        (a script's error, a refused or failed request)."""
+        self.driver.get_log("browser")
+        return ["%s %s" % (e["level"], e["message"]) for e in self.driver.kavenor_seen["browser"]]
+
+    def foreign_requests(self):
+        """The requests that went to a host other than the page's own (its
+        scheme and host:port; for a page opened from disk, file:). data: and
+        blob: addresses never leave the browser."""
+        own = urllib.parse.urlsplit(self.base)
+        foreign = []
+        for url in self.requests():
+            parts = urllib.parse.urlsplit(url)
+            if parts.scheme in ("data", "blob"):
+                continue
+            if (parts.scheme, parts.netloc) != (own.scheme, own.netloc):
+                foreign.append(url)
+        return foreign
+
+    def assert_kept_to_itself(self):
+        self.assertEqual(self.foreign_requests(), [], "the page asked another host")
+        self.assertEqual(self.console(), [], "the page wrote on the console")
 
 
 def run(description, extra=()):

@@ -250,6 +250,10 @@
         win.canvas = document.createElement('canvas');
         win.canvas.width = 754;
         win.canvas.height = 533;
+        // Its pixels come from the course and are read back for pictures
+        // (toDataURL, getImageData): a canvas kept in memory, not on the
+        // graphics card, takes both without a copy across.
+        win.canvas.getContext('2d', { willReadFrequently: true });
         win.canvas.dataset.name = 'Surface';
         win.canvas.setAttribute('role', 'img');
         win.canvas.setAttribute('aria-label', picture || caption);
@@ -510,14 +514,17 @@
   fit();
 
   // ?seed=N seeds the random arrangements, as --seed does on the desktop: an
-  // unsigned decimal number of at most 64 bits. Any other seed is refused
-  // and the arrangements stay unseeded.
+  // unsigned decimal number of at most 64 bits. Any other seed is refused,
+  // the page says so in its notice, and the arrangements stay unseeded.
   const plainSeed = (text) => /^[0-9]{1,20}$/.test(text) && BigInt(text) < (1n << 64n);
   function seed(module) {
     const text = new URLSearchParams(location.search).get('seed');
     if (text === null) return null;
     if (!plainSeed(text)) {
-      console.warn(`Kavenor: the seed takes an unsigned decimal number, not '${text}'.`);
+      const notice = document.getElementById('Notice');
+      notice.textContent = `The seed takes an unsigned decimal number, not '${text}': `
+        + 'the arrangements are not seeded.';
+      notice.hidden = false;
       return null;
     }
     const value = BigInt(text);
@@ -555,6 +562,14 @@
     message.textContent = 'The course could not start: ' + error;
     message.hidden = false;
   });
+
+  // Served over http(s), the course keeps itself for use without the server
+  // (kavenor-sw.js), once it has started; opened from disk it has nothing to
+  // keep. Where the browser will not keep it, the course simply goes on
+  // needing its server.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    ready.then(() => navigator.serviceWorker.register('kavenor-sw.js')).catch(() => {});
+  }
 
   // A text as UTF-8 in the module's memory, for one call; freed after it.
   function withText(text, use) {
