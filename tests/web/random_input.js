@@ -94,7 +94,9 @@
     if (r.left >= -1 && r.top >= -1 && r.right <= root.clientWidth + 1 && r.bottom <= root.clientHeight + 1)
       return null;
     return `${win.id} (${Math.round(r.left)},${Math.round(r.top)} to ${Math.round(r.right)},`
-      + `${Math.round(r.bottom)}) does not fit the viewport of ${root.clientWidth}x${root.clientHeight}`;
+      + `${Math.round(r.bottom)}) does not fit the viewport of ${root.clientWidth}x${root.clientHeight}`
+      + ` (inner ${innerWidth}x${innerHeight}, zoom ${visualViewport.scale},`
+      + ` scale ${root.style.getPropertyValue('--kv-scale')})`;
   }
 
   function check() {
