@@ -524,6 +524,10 @@
     root.style.setProperty('--kv-scale', String(scale));
   }
   new ResizeObserver(fit).observe(document.documentElement);
+  // A page brought back from the browser's cache of pages left may come back
+  // to another viewport, and a zoom changes no box: fitted again too.
+  window.addEventListener('pageshow', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   window.addEventListener('resize', fit);
   fit();
 
