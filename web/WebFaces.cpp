@@ -151,7 +151,9 @@ MenuPage::~MenuPage() {
 void MenuPage::Show(bool shown) {
   visible_ = shown;
   page::Show(0, shown);
-  if (shown) page::Focus(0, static_cast<int>(controls_.size()) - 1);  // End, as at start-up
+  if (!shown) return;
+  if (focused_ < 0) focused_ = static_cast<int>(controls_.size()) - 1;  // End, as at start-up
+  page::Focus(0, focused_);
 }
 
 void MenuPage::Click(int control) {
@@ -160,6 +162,8 @@ void MenuPage::Click(int control) {
   if (c->GetKind() != Control::Kind::PushButton && c->GetKind() != Control::Kind::SpeedButton)
     return;
   if (!c->Enabled() || !c->Visible()) return;
+  // A push button takes the focus as it is pressed; a glyph never does.
+  if (c->GetKind() == Control::Kind::PushButton) focused_ = control;
   static_cast<Button*>(c)->Click();
 }
 

@@ -46,6 +46,10 @@ class MenuPage final : public MenuFace {
 
   MenuForm form_;
   std::vector<Control*> controls_;  // in the page's order
+  // The button that has the focus when the menu shows again: End at first,
+  // then the push button last pressed (the lesson button that opened the
+  // lesson left), as the desktop's window keeps its focus while hidden.
+  int focused_ = -1;
   bool visible_ = false;
   std::function<void()> helpDone_;
   std::function<void(bool)> exitAnswered_;

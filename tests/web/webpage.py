@@ -163,6 +163,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Page(unittest.TestCase):
     """A case with one Chromium for its class and the site served beside it."""
 
+    # Further switches a case class gives its Chromium.
+    chromium_switches = ()
+
     @classmethod
     def setUpClass(cls):
         handler = functools.partial(QuietHandler, directory=ARGS.site)
@@ -172,7 +175,7 @@ class Page(unittest.TestCase):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                    "--disable-dev-shm-usage", "--window-size=1024,768"):
+                    "--disable-dev-shm-usage", "--window-size=1024,768") + tuple(cls.chromium_switches):
             options.add_argument(arg)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)

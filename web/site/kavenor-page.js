@@ -50,7 +50,10 @@
         element.type = 'button';
         element.className = 'kv-control' + (state.kind === 'speed' ? ' kv-speed' : '');
         // A glyph button on the title panel never takes the focus.
-        if (state.kind === 'speed') element.tabIndex = -1;
+        if (state.kind === 'speed') {
+          element.tabIndex = -1;
+          element.addEventListener('mousedown', (event) => event.preventDefault());
+        }
         element.addEventListener('click', () => call('kv_click', win.number, index));
         break;
       case 'check': {
@@ -362,6 +365,7 @@
       document.getElementById('HelpBoxText').textContent = text.replace(/\r/g, '\n').trim();
       const box = document.getElementById('HelpBox');
       box.returnValue = '';
+      box.dataset.asked = 'yes';
       box.showModal();
     },
 
@@ -369,6 +373,7 @@
       document.getElementById('ExitQuestionText').textContent = question;
       const box = document.getElementById('ExitQuestion');
       box.returnValue = '';
+      box.dataset.asked = 'yes';
       box.showModal();
     },
 
@@ -429,10 +434,38 @@
   // call('kv_pause', 10, 1); nothing before the course has started.
   globalThis.kavenorPage.call = call;
 
-  document.getElementById('HelpBox').addEventListener('close', () => call('kv_help_closed'));
-  document.getElementById('ExitQuestion').addEventListener('close', (event) => {
-    call('kv_exit_answered', event.target.returnValue === 'yes' ? 1 : 0);
-  });
+  // Each showing of a dialog is answered to the course once, when it closes:
+  // by its buttons, Escape, or closeDialogs below.
+  const helpBox = document.getElementById('HelpBox');
+  const exitQuestion = document.getElementById('ExitQuestion');
+  const answer = (box) => {
+    if (box.open || !box.dataset.asked) return;
+    delete box.dataset.asked;
+    if (box === helpBox) call('kv_help_closed');
+    else call('kv_exit_answered', box.returnValue === 'yes' ? 1 : 0);
+  };
+  for (const box of [helpBox, exitQuestion]) {
+    box.addEventListener('close', () => answer(box));
+    // The underlined letter of a button answers, with Alt or without, as on
+    // the desktop's boxes.
+    box.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
+      const chosen = [...box.querySelectorAll('button')]
+        .find((b) => b.textContent.trim()[0].toLowerCase() === event.key.toLowerCase());
+      if (!chosen) return;
+      event.preventDefault();
+      chosen.click();
+    });
+  }
+  // The dialogs closed at once, as No and OK would: the browser's Back or
+  // Forward leaves the menu they belong to.
+  function closeDialogs() {
+    for (const box of [helpBox, exitQuestion]) {
+      if (!box.open) continue;
+      box.close(box === helpBox ? 'ok' : 'no');
+      answer(box);
+    }
+  }
   document.getElementById('StartAgain').addEventListener('click', () => {
     location.replace(location.pathname + location.search);
   });
@@ -475,6 +508,7 @@
     const target = addressed();
     const shown = globalThis.kavenor.shown();
     if (!wasm || !target || !shown || target === shown) return;
+    closeDialogs();
     following = true;
     try {
       if (shown !== MENU) lessonNamed(shown).querySelector('[data-name="ReturnButton"]').click();
@@ -499,35 +533,74 @@
     windows.get(0).element.querySelector('[data-name="SpeedButtonHelp"]').click();
   });
 
+  // Tab and Shift+Tab go round the shown window's controls, as they go round
+  // a desktop window: from the last to the first and back, never out of it.
+  // An option box is one stop, at its chosen item.
+  function stops(win) {
+    return [...win.querySelectorAll('button, input, [tabindex="0"]')].filter((e) => {
+      if (e.tabIndex < 0 || e.disabled || e.closest('[hidden], .kv-hidden, fieldset:disabled')) return false;
+      if (e.type === 'radio') {
+        const group = [...win.querySelectorAll(`input[type="radio"][name="${e.name}"]`)];
+        const chosen = group.find((r) => r.checked);
+        return chosen ? e === chosen : e === group[0];
+      }
+      return e.getClientRects().length > 0;
+    });
+  }
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (document.querySelector('dialog[open]')) return;
+    const shown = globalThis.kavenor.shown();
+    if (!shown) return;
+    const chain = stops(document.getElementById(shown));
+    if (chain.length === 0) return;
+    const at = chain.indexOf(document.activeElement);
+    const next = at < 0 ? (event.shiftKey ? chain.length - 1 : 0)
+      : (at + (event.shiftKey ? chain.length - 1 : 1)) % chain.length;
+    event.preventDefault();
+    chain[next].focus();
+  });
+
   // The window at the largest scale that fits the viewport: whole scales
   // from 1 up, so that the figures' pixels are enlarged whole; below 1 (a
   // phone) whatever fits.
-  // The viewport's whole size: scroll bars the last scale needed go with it.
+  // The room is the layout's viewport, less the scroll bars a larger scale
+  // needed for a moment: as they go, its size changes and the window is
+  // fitted again. A phone's browser zooming (out, as it does when a window
+  // wider than the phone is shown before this fits it, at a turn of the
+  // phone; in, by the person's fingers) leaves it as it is.
   function fit() {
     const root = document.documentElement;
-    const room = Math.min(window.innerWidth / (WIDTH + 2 * FRAME),
-                          window.innerHeight / (HEIGHT + 2 * FRAME));
+    const room = Math.min(root.clientWidth / (WIDTH + 2 * FRAME),
+                          root.clientHeight / (HEIGHT + 2 * FRAME));
     const scale = room >= 1 ? Math.floor(room) : Math.max(0.1, Math.floor(room * 1000) / 1000);
     root.style.setProperty('--kv-scale', String(scale));
   }
+  new ResizeObserver(fit).observe(document.documentElement);
+  // A page brought back from the browser's cache of pages left may come back
+  // to another viewport, and a zoom changes no box: fitted again too.
+  window.addEventListener('pageshow', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   window.addEventListener('resize', fit);
   fit();
 
   // ?seed=N seeds the random arrangements, as --seed does on the desktop: an
-  // unsigned decimal number of at most 64 bits. Any other seed is refused,
-  // the page says so in its notice, and the arrangements stay unseeded.
+  // unsigned decimal number of at most 64 bits, seeded before the course is
+  // made. Anything else (empty, not a plain number, too large, given twice)
+  // is refused: the page says so in its notice, and the arrangements stay
+  // unseeded, as with an address without a seed; kavenor.seed then says null.
   const plainSeed = (text) => /^[0-9]{1,20}$/.test(text) && BigInt(text) < (1n << 64n);
   function seed(module) {
-    const text = new URLSearchParams(location.search).get('seed');
-    if (text === null) return null;
-    if (!plainSeed(text)) {
+    const given = new URLSearchParams(location.search).getAll('seed');
+    if (given.length === 0) return null;
+    if (given.length !== 1 || !plainSeed(given[0])) {
       const notice = document.getElementById('Notice');
-      notice.textContent = `The seed takes an unsigned decimal number, not '${text}': `
+      notice.textContent = `The seed takes one unsigned decimal number, not '${given.join("', '")}': `
         + 'the arrangements are not seeded.';
       notice.hidden = false;
       return null;
     }
-    const value = BigInt(text);
+    const value = BigInt(given[0]);
     module._kv_seed(Number(value >> 32n), Number(value & 0xffffffffn));
     return value.toString();
   }
