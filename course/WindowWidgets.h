@@ -30,7 +30,7 @@ struct WidgetEntry {
   bool enabled = true;    // its own state and its parent's
   // The theory pane: its plain text is `text`, and its runs of equal style.
   bool pane = false;
-  std::vector<TheoryText::Run> runs;
+  std::vector<TheoryText::Run> runs = {};
   friend bool operator==(const WidgetEntry&, const WidgetEntry&) = default;
 };
 

@@ -156,6 +156,8 @@ class RandomInput(webpage.Page):
         try:
             if not self.driver.execute_script("return !!window.__kvOld;"):
                 self.driver_in()
+            if self.driver.execute_script("return document.hidden;"):
+                self.driver.execute_cdp_cmd("Page.bringToFront", {})
             return self.driver.execute_async_script(SETTLE)
         except WebDriverException:
             self.driver_in()
