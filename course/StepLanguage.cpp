@@ -238,9 +238,6 @@ void FormSteps::Run(const StepText& s) {
   form_.EndComposition();
 }
 
-}  // namespace kavenor
-
-namespace kavenor {
 
 // The menu's boxes as the steps answer them: the box open (its title), and
 // what its answer calls.
