@@ -111,7 +111,7 @@
       message.setAttribute('role', 'alert');
       message.hidden = true;
       message.addEventListener('click', () => { message.hidden = true; });
-      document.body.append(message);
+      document.querySelector('main').append(message);
     }
     message.textContent = text;
     message.hidden = false;
@@ -354,7 +354,7 @@
     menu.addEventListener('focusout', (event) => {
       if (opened && !menu.contains(event.relatedTarget) && event.relatedTarget) close(false);
     });
-    document.body.append(menu);
+    document.querySelector('main').append(menu);  // the page's content is all in its main part
   }
 
   const items = () => [...menu.querySelectorAll('[role=menuitem]')];
