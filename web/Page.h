@@ -19,7 +19,9 @@ void Window(int window, const std::string& name, const std::string& caption, uns
 void Control(int window, int control, const std::string& state);
 void Show(int window, bool shown);
 // Shows the rectangle (x, y, width, height) of a surface of premultiplied
-// 0xAARRGGBB pixels, `surfaceWidth` x `surfaceHeight`.
+// 0xAARRGGBB pixels, `surfaceWidth` x `surfaceHeight`: the page is handed
+// the rectangle's RGBA bytes (ToRgba), or the whole surface's when its
+// canvas had to take the surface's size first.
 void Surface(int window, const void* pixels, int surfaceWidth, int surfaceHeight, int x, int y,
              int width, int height);
 void Pane(int window, const std::string& state);

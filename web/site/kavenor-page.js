@@ -195,45 +195,6 @@
     }
   }
 
-  // The rectangle (x, y, w, h) of a surface of premultiplied 0xAARRGGBB
-  // pixels, `sw` wide, as the RGBA bytes of an ImageData: `reuse` if it has
-  // the rectangle's size (a timer's picture changes the same rectangle tick
-  // after tick), a new one else. An opaque pixel, nearly every one of a
-  // figure, is one word written (the bytes R, G, B, A in memory order where
-  // the machine is little-endian, as the browsers' are); only a translucent
-  // one is taken byte by byte.
-  const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
-  function rgba(pixels, sw, x, y, w, h, reuse = null) {
-    const reused = reuse !== null && reuse.width === w && reuse.height === h;
-    const image = reused ? reuse : new ImageData(w, h);
-    const out = image.data;
-    if (reused) out.fill(0);
-    const words = littleEndian ? new Uint32Array(out.buffer, out.byteOffset, w * h) : null;
-    let o = 0;
-    for (let row = y; row < y + h; ++row) {
-      for (let i = row * sw + x, end = i + w; i < end; ++i, o += 4) {
-        const p = pixels[i];
-        const a = p >>> 24;
-        if (a === 0) continue;
-        if (a === 255) {
-          if (words) {
-            words[o >> 2] = (p & 0xff00ff00) | ((p >>> 16) & 255) | ((p & 255) << 16);
-            continue;
-          }
-          out[o] = (p >>> 16) & 255;
-          out[o + 1] = (p >>> 8) & 255;
-          out[o + 2] = p & 255;
-        } else {
-          out[o] = Math.min(255, Math.round((((p >>> 16) & 255) * 255) / a));
-          out[o + 1] = Math.min(255, Math.round((((p >>> 8) & 255) * 255) / a));
-          out[o + 2] = Math.min(255, Math.round(((p & 255) * 255) / a));
-        }
-        out[o + 3] = a;
-      }
-    }
-    return image;
-  }
-
   // What the course asks of the page (web/Page.h).
   globalThis.kavenorPage = {
     window(number, name, caption, background, font, figure, picture) {
@@ -246,7 +207,7 @@
       element.style.background = '#' + (background & 0xffffff).toString(16).padStart(6, '0');
       element.style.font = font;
       course.append(element);
-      const win = { number, element, canvas: null, controls: new Map(), pane: null, image: null };
+      const win = { number, element, canvas: null, controls: new Map(), pane: null };
       if (number > 0 || picture) {
         // The drawing area: the form's surface (the menu's: its picture),
         // under its controls.
@@ -293,25 +254,28 @@
       if (shown) remember(element.id);
     },
 
-    // Premultiplied 0xAARRGGBB pixels to the canvas's RGBA bytes.
-    // What kv_snapshot took, kept until kavenor.snapshot encodes it.
-    snapshot(pixels, w, h, widgets) {
-      taken = { image: pixels ? rgba(pixels, w, 0, 0, w, h) : null, widgets };
+    // What kv_snapshot took, kept until kavenor.snapshot encodes it: its
+    // RGBA bytes copied out of the module's memory.
+    snapshot(bytes, w, h, widgets) {
+      taken = { image: bytes ? new ImageData(new Uint8ClampedArray(bytes), w, h) : null, widgets };
     },
     snapshotFailed(message) {
       taken = { error: message };
     },
 
-    surface(number, pixels, sw, sh, x, y, w, h) {
-      const win = windows.get(number);
-      const canvas = win.canvas;
+    // The rectangle (x, y, w, h) of the window's picture, `sw` x `sh`, as
+    // RGBA bytes (a view of the module's memory, good for this call alone).
+    // False when the canvas had another size: it takes the picture's, clear,
+    // and waits for the whole picture.
+    surface(number, bytes, sw, sh, x, y, w, h) {
+      const canvas = windows.get(number).canvas;
       if (canvas.width !== sw || canvas.height !== sh) {
         canvas.width = sw;
         canvas.height = sh;
-        x = 0; y = 0; w = sw; h = sh;
+        if (x !== 0 || y !== 0 || w !== sw || h !== sh) return false;
       }
-      win.image = rgba(pixels, sw, x, y, w, h, win.image || null);
-      canvas.getContext('2d').putImageData(win.image, x, y);
+      canvas.getContext('2d').putImageData(new ImageData(bytes, w, h), x, y);
+      return true;
     },
 
     // The theory: its text in the runs' faces, at the pane's place.
