@@ -176,6 +176,12 @@ std::vector<WidgetEntry> LessonWidgets(const LessonForm& form, int lineHeight) {
   return out;
 }
 
+std::string JsonString(std::string_view text) {
+  std::string out;
+  appendQuoted(out, text);
+  return out;
+}
+
 std::string WidgetsJson(const std::vector<WidgetEntry>& widgets) {
   std::string out = "[\n";
   for (std::size_t i = 0; i < widgets.size(); ++i) {

@@ -12,6 +12,7 @@
 // face's ascent and descent.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Controls.h"
@@ -42,6 +43,9 @@ std::vector<WidgetEntry> LessonWidgets(const LessonForm& form, int lineHeight);
 // alphabetical order, text in UTF-8 with only the quote, the backslash and
 // the control characters escaped; a line break at the end.
 std::string WidgetsJson(const std::vector<WidgetEntry>& widgets);
+
+// A text as a JSON string, quoted and escaped as the entries' texts are.
+std::string JsonString(std::string_view text);
 
 // The plain text of a pane showing `text`: line breaks as '\n', a no-break
 // space as a plain one, as a text document hands its text out.

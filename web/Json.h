@@ -1,33 +1,14 @@
 #pragma once
 // A small writer of the JSON texts the face hands the page.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "course/WindowWidgets.h"
+
 namespace kavenor::json {
 
-inline std::string Quote(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
+inline std::string Quote(std::string_view text) { return JsonString(text); }
 
 // Members written one after another: {"a":1,"b":"x"}.
 class Object {

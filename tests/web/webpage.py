@@ -110,16 +110,7 @@ def lesson_rows(path):
 def lesson_moments(path):
     """(picture, window, steps) of every moment of a lesson window in the
     course's list of moments."""
-    moments = []
-    with open(path, encoding="utf-8") as listing:
-        for line in listing:
-            words = line.split()
-            if not words or words[0].startswith("#"):
-                continue
-            picture, window, steps = words[0], words[1], " ".join(words[2:])
-            if re.fullmatch(r"FH\d\d", window):
-                moments.append((picture, window, steps))
-    return moments
+    return [m for m in window_moments(path) if re.fullmatch(r"FH\d\d", m[1])]
 
 
 # kavenor.snapshot(arguments[0]): ['png', data URL] or ['error', its message].
