@@ -26,7 +26,12 @@ class FixedMetrics : public ControlMetrics {
 
 class WindowWidgets : public ::testing::Test {
  protected:
-  void SetUp() override { SetControlMetrics(&metrics); }
+  // The menu's layout as the course computes it, so that a pane is placed
+  // where the program places it.
+  void SetUp() override {
+    SetLayout(ComputeLayout(kFormWidth, kFormHeight, 32).metrics);
+    SetControlMetrics(&metrics);
+  }
   void TearDown() override { SetControlMetrics(nullptr); }
 
   std::unique_ptr<LessonForm> lesson(const char* window) {
